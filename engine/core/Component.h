@@ -1,0 +1,69 @@
+#pragma once
+// Component: behaviour attached to a scene object. Life cycle, always in this order:
+// OnCreated (inside the instantiation call) -> OnEnabled (each time it becomes active in the hierarchy)
+// -> OnStarted (once, before its first frame) -> OnPhysicsStep / OnFrame / OnAfterFrame while active
+// -> OnDisabled (on deactivation and before destruction) -> OnDestroyed (end of the frame of the request).
+
+#include <functional>
+
+#include "engine/core/Ref.h"
+#include "engine/time/Handles.h"
+
+namespace vx {
+
+class SceneObject;
+class Transform;
+class ConfigReader;
+class Collider;
+class TimedTask;
+
+class Component : public Tracked {
+public:
+  Component() = default;
+  ~Component() override = default;
+
+  SceneObject& Owner() const { return *_owner; }
+  Transform& GetTransform() const;
+
+  // Reads the fields configured in a template; unknown fields are load errors.
+  virtual void Configure(ConfigReader&) {}
+
+  virtual void OnCreated() {}
+  virtual void OnEnabled() {}
+  virtual void OnStarted() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnFrame() {}
+  virtual void OnAfterFrame() {}
+  virtual void OnDisabled() {}
+  virtual void OnDestroyed() {}
+  // A trigger overlap between this object's collider and another began (reported in the physics step).
+  virtual void OnTriggerEntered(Collider&) {}
+
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  // Timed tasks run on this component and end when its object is deactivated or destroyed.
+  TaskHandle StartTimedTask(TimedTask task);
+  void StopTimedTask(TaskHandle& handle);
+  void StopAllTimedTasks();
+
+  // Calls `action` first after `firstDelay`, then every `period` seconds of scaled time, until cancelled
+  // or this component is destroyed.
+  ScheduleHandle ScheduleRepeating(std::function<void()> action, float firstDelay, float period);
+  void CancelSchedule(ScheduleHandle& handle);
+
+private:
+  friend class SceneObject;
+  friend class World;
+
+  SceneObject* _owner = nullptr;
+  bool _enabled = true;
+  bool _created = false;
+  bool _live = false;    // OnEnabled ran without a matching OnDisabled
+  bool _started = false;
+  bool _destroyed = false;
+  std::size_t _slot = 0; // index in the world's component list
+};
+
+} // namespace vx

@@ -1,0 +1,116 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cassert>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+
+namespace vx {
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = glm::quat(glm::radians(degrees)); }
+
+glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
+
+glm::mat4 Transform::LocalMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
+  m *= glm::mat4_cast(_localRotation);
+  return glm::scale(m, _localScale);
+}
+
+glm::mat4 Transform::WorldMatrix() const {
+  return _parent != nullptr ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+glm::vec3 Transform::Position() const {
+  if (_parent == nullptr) return _localPosition;
+  return glm::vec3(_parent->WorldMatrix() * glm::vec4(_localPosition, 1.0f));
+}
+
+void Transform::SetPosition(const glm::vec3& world) {
+  if (_parent == nullptr) {
+    _localPosition = world;
+    return;
+  }
+  _localPosition = glm::vec3(glm::inverse(_parent->WorldMatrix()) * glm::vec4(world, 1.0f));
+}
+
+glm::quat Transform::Rotation() const {
+  return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
+}
+
+glm::vec3 Transform::LossyScale() const {
+  return _parent != nullptr ? _parent->LossyScale() * _localScale : _localScale;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+  return glm::vec3(WorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+  if (parent == _parent) return;
+  assert(parent == nullptr || !parent->IsDescendantOf(*this));
+  const glm::vec3 worldPos = Position();
+  const glm::quat worldRot = Rotation();
+  const glm::vec3 worldScale = LossyScale();
+
+  _owner.GetWorld().Detach(_owner);
+  _parent = parent;
+  if (parent != nullptr) {
+    parent->_children.push_back(this);
+  } else {
+    _owner.GetWorld()._roots.push_back(&_owner);
+  }
+  if (keepWorld) {
+    SetPosition(worldPos);
+    _localRotation = parent != nullptr ? glm::inverse(parent->Rotation()) * worldRot : worldRot;
+    const glm::vec3 parentScale = parent != nullptr ? parent->LossyScale() : glm::vec3(1.0f);
+    _localScale = worldScale / parentScale;
+  }
+  _owner.UpdateActiveInHierarchy(parent == nullptr || parent->Owner().ActiveInHierarchy());
+}
+
+Transform* Transform::FindChild(std::string_view name) const {
+  for (Transform* child : _children)
+    if (child->Owner().Name() == name) return child;
+  return nullptr;
+}
+
+bool Transform::IsDescendantOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t != nullptr; t = t->_parent)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+int Transform::SiblingIndex() const {
+  if (_parent != nullptr) {
+    auto it = std::find(_parent->_children.begin(), _parent->_children.end(), this);
+    return static_cast<int>(it - _parent->_children.begin());
+  }
+  const auto& roots = _owner.GetWorld().Roots();
+  auto it = std::find(roots.begin(), roots.end(), &_owner);
+  return static_cast<int>(it - roots.begin());
+}
+
+namespace {
+template <class T>
+void MoveWithin(std::vector<T*>& list, T* item, int index) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (it == list.end()) return;
+  list.erase(it);
+  const int size = static_cast<int>(list.size());
+  const int at = index < 0 || index > size ? size : index;
+  list.insert(list.begin() + at, item);
+}
+} // namespace
+
+void Transform::SetSiblingIndex(int index) {
+  if (_parent != nullptr) {
+    MoveWithin(_parent->_children, this, index);
+    return;
+  }
+  MoveWithin(_owner.GetWorld()._roots, &_owner, index);
+}
+
+} // namespace vx

@@ -1,0 +1,97 @@
+#pragma once
+// World: owns every scene object, runs the component phases of a frame and carries out destruction.
+// Root objects are kept in hierarchy order; a scene load replaces the non-persistent ones.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+
+namespace vx {
+
+class World {
+public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // A new, active, empty object, a root unless a parent is given.
+  SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // Takes effect at the end of the frame (subtree included).
+  void Destroy(SceneObject& object);
+  // At once: used by scene replacement and teardown.
+  void DestroyImmediately(SceneObject& object);
+
+  const std::vector<SceneObject*>& Roots() const { return _roots; }
+
+  // Active objects only.
+  SceneObject* FindWithTag(std::string_view tag) const;
+  void FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
+  template <class T>
+  T* FindComponent() const {
+    for (Component* c : _components)
+      if (c != nullptr && c->Owner().ActiveInHierarchy())
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  // Depth first over every object in hierarchy order.
+  template <class F>
+  void ForEachObject(F&& visit) const {
+    for (SceneObject* root : _roots) VisitTree(*root, visit);
+  }
+
+  // Frame phases, called by the engine in its frame order.
+  void RunPhysicsStep();
+  void StartDue();
+  void RunFrame();
+  void RunAfterFrame();
+  void FlushDestroyed();
+
+  // Runs OnCreated, then OnEnabled where active, for a freshly built subtree (templates build first, then
+  // wake every component in hierarchy order).
+  void WakeSubtree(SceneObject& root);
+
+  // Destroys every root that is not persistent, at once.
+  void DestroyNonPersistent();
+
+  std::size_t ObjectCount() const { return _objects.size(); }
+
+private:
+  friend class SceneObject;
+  friend class Transform;
+  friend class Component;
+
+  template <class F>
+  static void VisitTree(SceneObject& object, F& visit) {
+    visit(object);
+    for (Transform* child : object.GetTransform().Children()) VisitTree(child->Owner(), visit);
+  }
+
+  void RegisterComponent(Component& component);
+  // Life-cycle steps of one component; each runs at most once per state change.
+  void CreateComponent(Component& component);
+  void EnableComponent(Component& component);
+  void DisableComponent(Component& component);
+  void Detach(SceneObject& object);
+  void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out);
+  void CompactComponents();
+
+  std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> _objects;
+  std::vector<SceneObject*> _roots;
+  std::vector<Component*> _components; // creation order; nullptr where destroyed until compacted
+  std::vector<SceneObject*> _pendingDestroy;
+  bool _componentsDirty = false;
+};
+
+// Named layers ("Hero", "Floor"): a stable index per name, handed out on first use.
+class Layers {
+public:
+  static int IndexOf(std::string_view name);
+  static const std::string& NameOf(int index);
+};
+
+} // namespace vx

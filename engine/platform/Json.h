@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/ContentError.h"
+
+namespace vx {
+
+// Objects keep their keys in insertion order, so a record written field by field serialises its
+// fields in declaration order.
+using Json = nlohmann::ordered_json;
+
+// Compact text: no spaces, no newlines. Invalid UTF-8 in strings is replaced rather than thrown.
+std::string ToCompactJson(const Json& value);
+
+// Parses one JSON document. Never throws: on failure returns nothing and, when `error` is given,
+// stores the parser's message there.
+std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
+
+// Reads and parses an asset file. Throws ContentError("<file>: <reason>") when the file is missing,
+// unreadable or not JSON.
+Json LoadJsonFile(const std::filesystem::path& file);
+
+// A float as the JSON number with the shortest text that reads back as the same float
+// (0.1f is written 0.1, not 0.10000000149011612).
+Json FloatToJson(float value);
+
+// Typed readers for record deserialisation. An absent key leaves `out` at its default and returns
+// true; a value of the wrong type (or an `obj` that is not an object) leaves `out` untouched and
+// returns false. Integers must be whole numbers within the 32-bit range; floats accept any number.
+bool ReadField(const Json& obj, const char* key, std::int32_t& out);
+bool ReadField(const Json& obj, const char* key, bool& out);
+bool ReadField(const Json& obj, const char* key, float& out);
+bool ReadField(const Json& obj, const char* key, std::string& out);
+
+} // namespace vx
