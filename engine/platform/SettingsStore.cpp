@@ -209,4 +209,15 @@ void FileSettingsStore::Save() const {
   SyncDirectory(_filePath.parent_path());
 }
 
+namespace {
+std::unique_ptr<SettingsStore>& CurrentSlot() {
+  static std::unique_ptr<SettingsStore> store = std::make_unique<MemorySettingsStore>();
+  return store;
+}
+} // namespace
+
+SettingsStore& SettingsStore::Current() { return *CurrentSlot(); }
+
+void SettingsStore::Install(std::unique_ptr<SettingsStore> store) { CurrentSlot() = std::move(store); }
+
 } // namespace vx

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace vx {
@@ -23,6 +24,10 @@ public:
   // Called after every SetString, once the value reads back (the headless runner traces
   // "save <key>"). DeleteKey does not call it. An empty listener stops the calls.
   void SetWriteListener(WriteListener listener);
+
+  // The process-wide store the game saves into: a memory store until the app installs the file store.
+  static SettingsStore& Current();
+  static void Install(std::unique_ptr<SettingsStore> store);
 
 protected:
   void NotifyWritten(const std::string& key);

@@ -1,0 +1,36 @@
+#pragma once
+// The command line of `voltrix`.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace voltrix::app {
+
+struct Options {
+  bool headless = false;
+  std::string dataDir;              // settings store folder; empty: headless keeps it in memory, the window uses the user's
+  std::optional<double> seconds;    // unscaled simulated seconds, then quit
+  std::optional<std::uint64_t> frames;
+  int width = 540;                  // screen pixels
+  int height = 960;
+  double dt = 1.0 / 60.0;           // headless frame time, seconds
+  std::optional<std::uint32_t> seed;
+  std::string scriptFile;
+  bool trace = false;
+  std::string platform = "desktop"; // android | iphone | desktop
+  std::string startScene = "00_Initial";
+  std::string assetsDir;            // empty: the packaged assets
+};
+
+struct ParseResult {
+  std::optional<Options> options; // nothing: `error` says why (or help was asked for)
+  std::string error;
+  bool help = false;
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+const char* Usage();
+
+} // namespace voltrix::app

@@ -1,0 +1,90 @@
+#include "app/headless/HeadlessRunner.h"
+
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+
+#include "app/core/GameHost.h"
+#include "app/headless/ObjectPath.h"
+#include "app/headless/Script.h"
+#include "app/headless/ScreenPoint.h"
+#include "app/headless/TraceWriter.h"
+
+namespace voltrix::app {
+
+namespace {
+
+constexpr double kDefaultSeconds = 10.0; // when neither --seconds nor --frames is given
+
+class HeadlessRunner final : public ScriptTarget {
+public:
+  HeadlessRunner(const Options& options, std::optional<Script> script)
+      : _options(options), _host(options), _trace(_host.Engine(), options.trace), _script(std::move(script)) {
+    if (_script) _trace.AddListener([this](std::string_view line) { _script->OnTraceEvent(line, Now()); });
+  }
+
+  int Run() {
+    _host.Boot();
+    vx::Engine& engine = _host.Engine();
+    const float dt = static_cast<float>(_options.dt);
+    for (std::uint64_t frame = 0; !Finished(frame); ++frame) {
+      if (_releaseNextFrame) {
+        engine.GetInput().QueueRelease();
+        _releaseNextFrame = false;
+      }
+      if (_script) _script->RunDue(Now(), *this);
+      if (_quit) break;
+      engine.Frame(dt);
+    }
+    return 0;
+  }
+
+  void Press(float x, float y) override { _host.Engine().GetInput().QueuePress({x, y}); }
+  void Move(float x, float y) override { _host.Engine().GetInput().QueueMove({x, y}); }
+  void Release() override { _host.Engine().GetInput().QueueRelease(); }
+  bool Tap(const std::string& path) override {
+    vx::SceneObject* target = FindByPath(_host.Engine().GetWorld(), path);
+    if (target == nullptr) return false;
+    std::optional<glm::vec2> point = ScreenPointOf(*target);
+    if (!point) return false;
+    Press(point->x, point->y);
+    _releaseNextFrame = true;
+    return true;
+  }
+  void SetNextAdOutcome(const std::string& outcome) override { ScriptNextAdOutcome(outcome); }
+  void Quit() override { _quit = true; }
+
+private:
+  double Now() { return _host.Engine().GetClock().UnscaledTime(); }
+
+  bool Finished(std::uint64_t frame) {
+    if (_options.frames) return frame >= *_options.frames;
+    const double seconds = _options.seconds.value_or(kDefaultSeconds);
+    return Now() + 1e-9 >= seconds;
+  }
+
+  Options _options;
+  GameHost _host;
+  TraceWriter _trace;
+  std::optional<Script> _script;
+  bool _quit = false;
+  bool _releaseNextFrame = false;
+};
+
+} // namespace
+
+int RunHeadless(const Options& options) {
+  std::optional<Script> script;
+  if (!options.scriptFile.empty()) {
+    try {
+      script = Script::Load(options.scriptFile);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "voltrix: %s\n", e.what());
+      return 2;
+    }
+  }
+  HeadlessRunner runner(options, std::move(script));
+  return runner.Run();
+}
+
+} // namespace voltrix::app

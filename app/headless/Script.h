@@ -1,0 +1,73 @@
+#pragma once
+// Script: scripted input and outcomes for headless runs, one action per line.
+//   at <seconds> <action> [args]              at that many unscaled seconds from the start
+//   when <trace event words> then [+S] <action> [args]
+//                                             S seconds after the first trace event that begins with those
+//                                             words and comes after the previous `when` line fired
+// Actions: press X Y | move X Y | release | tap PATH | ad <complete|skip|unknown|fail|hang> | quit
+// (X, Y in pixels of the headless screen, origin top-left). Blank lines and lines starting with # are skipped.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace voltrix::app {
+
+struct ScriptAction {
+  enum class Kind { Press, Move, Release, Tap, Ad, Quit };
+  Kind kind = Kind::Quit;
+  float x = 0.0f;
+  float y = 0.0f;
+  std::string text; // tap path or ad outcome
+  int line = 0;     // 1-based, for messages
+};
+
+// What a script acts on; the headless runner implements it.
+class ScriptTarget {
+public:
+  virtual ~ScriptTarget() = default;
+  virtual void Press(float x, float y) = 0;
+  virtual void Move(float x, float y) = 0;
+  virtual void Release() = 0;
+  // Returns false (and the script reports it) when no object matches.
+  virtual bool Tap(const std::string& path) = 0;
+  virtual void SetNextAdOutcome(const std::string& outcome) = 0;
+  virtual void Quit() = 0;
+};
+
+class Script {
+public:
+  // Throws std::runtime_error("<file>:<line>: <message>") for a malformed line.
+  static Script Parse(std::string_view text, const std::string& fileName);
+  static Script Load(const std::string& file);
+
+  // Before each frame, with the unscaled seconds since the start: runs every action that is due.
+  void RunDue(double now, ScriptTarget& target);
+  // Every trace event ("<event> <args>") while the game runs.
+  void OnTraceEvent(std::string_view line, double now);
+
+  std::size_t ActionCount() const { return _timed.size() + _triggers.size(); }
+
+private:
+  struct Timed {
+    double at;
+    ScriptAction action;
+  };
+  struct Trigger {
+    std::string words;
+    double delay;
+    ScriptAction action;
+  };
+
+  void Run(const ScriptAction& action, ScriptTarget& target);
+
+  std::string _fileName;
+  std::vector<Timed> _timed;          // in file order; each runs once
+  std::vector<Trigger> _triggers;     // armed one after another
+  std::size_t _nextTrigger = 0;
+  std::vector<Timed> _triggeredDue;   // actions of fired triggers, waiting for their time
+  std::vector<bool> _done;
+};
+
+} // namespace voltrix::app

@@ -1,0 +1,23 @@
+#include "game/flow/GameBootstrapper.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "game/flow/LoadingCurtain.h"
+#include "game/flow/states/BootstrapState.h"
+
+namespace voltrix {
+
+VX_REGISTER_COMPONENT(GameBootstrapper);
+
+void GameBootstrapper::Configure(vx::ConfigReader& reader) { reader.Template("_curtainTemplate", _curtainTemplate); }
+
+void GameBootstrapper::OnCreated() {
+  vx::SceneObject& curtainObject = vx::Engine::Current().GetTemplates().Instantiate(_curtainTemplate);
+  LoadingCurtain* curtain = curtainObject.GetComponent<LoadingCurtain>();
+  _game = std::make_unique<Game>(*this, *curtain);
+  // Runs the synchronous part of the boot chain before this object is marked to survive scene loads.
+  _game->StateMachine->Enter<BootstrapState>();
+  Owner().MarkPersistent();
+}
+
+} // namespace voltrix

@@ -1,0 +1,19 @@
+#include "game/flow/GameRunner.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "game/flow/GameBootstrapper.h"
+
+namespace voltrix {
+
+VX_REGISTER_COMPONENT(GameRunner);
+
+void GameRunner::Configure(vx::ConfigReader& reader) { reader.Template("_bootstrapperTemplate", _bootstrapperTemplate); }
+
+void GameRunner::OnCreated() {
+  vx::Engine& engine = vx::Engine::Current();
+  if (engine.GetWorld().FindComponent<GameBootstrapper>() != nullptr) return;
+  engine.GetTemplates().Instantiate(_bootstrapperTemplate);
+}
+
+} // namespace voltrix

@@ -1,0 +1,68 @@
+#include "game/flow/states/BootstrapState.h"
+
+#include "game/ads/AdsService.h"
+#include "game/audio/SoundService.h"
+#include "game/common/Constants.h"
+#include "game/flow/GameStateMachine.h"
+#include "game/flow/SceneLoader.h"
+#include "game/flow/states/LoadProgressState.h"
+#include "game/localization/RuntimeLocalizedTextService.h"
+#include "game/services/AllServices.h"
+#include "game/services/assets/AssetProvider.h"
+#include "game/services/factory/GameFactory.h"
+#include "game/services/gameloop/GameLoopService.h"
+#include "game/services/progress/PersistentProgressService.h"
+#include "game/services/random/RandomService.h"
+#include "game/services/saveload/SaveLoadService.h"
+#include "game/services/staticdata/StaticDataService.h"
+#include "game/ui/services/UIFactory.h"
+#include "game/ui/services/WindowService.h"
+
+namespace voltrix {
+
+BootstrapState::BootstrapState(GameStateMachine& gameStateMachine, SceneLoader& sceneLoader, AllServices& services)
+    : _gameStateMachine(gameStateMachine), _sceneLoader(sceneLoader), _services(services) {
+  RegisterServices();
+}
+
+void BootstrapState::Enter() {
+  _sceneLoader.Load(Constants::SceneNames::Initial, [this] { EnterLoadLobby(); });
+}
+
+void BootstrapState::EnterLoadLobby() { _gameStateMachine.Enter<LoadProgressState>(); }
+
+void BootstrapState::RegisterServices() {
+  // Each service is built from the ones registered before it: the order is the dependency order.
+  RegisterStaticDataService();
+  RegisterAdsService();
+  _services.RegisterSingle<IRuntimeLocalizedTextService>(std::make_unique<RuntimeLocalizedTextService>());
+  _services.RegisterSingle<IRandomService>(std::make_unique<RandomService>());
+  _services.RegisterSingle<IAssetProvider>(std::make_unique<AssetProvider>());
+  _services.RegisterSingle<IPersistentProgressService>(std::make_unique<PersistentProgressService>());
+  _services.RegisterSingle<ISoundService>(std::make_unique<SoundService>());
+  _services.RegisterSingle<IUIFactory>(std::make_unique<UIFactory>(
+      _services.Single<IAssetProvider>(), _services.Single<IStaticDataService>(), &_gameStateMachine,
+      _services.Single<IPersistentProgressService>(), _services.Single<ISoundService>(), _services.Single<IAdsService>()));
+  _services.RegisterSingle<IWindowService>(std::make_unique<WindowService>(_services.Single<IUIFactory>()));
+  _services.RegisterSingle<IGameFactory>(std::make_unique<GameFactory>(
+      _services.Single<IAssetProvider>(), _services.Single<ISoundService>(), _services.Single<IWindowService>(),
+      _services.Single<IPersistentProgressService>()));
+  _services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>(
+      _services.Single<IGameFactory>(), _services.Single<IUIFactory>(), _services.Single<IPersistentProgressService>()));
+  _services.RegisterSingle<IGameLoopService>(std::make_unique<GameLoopService>(
+      _services.Single<IPersistentProgressService>(), _services.Single<ISaveLoadService>()));
+}
+
+void BootstrapState::RegisterStaticDataService() {
+  auto staticData = std::make_unique<StaticDataService>();
+  staticData->Load();
+  _services.RegisterSingle<IStaticDataService>(std::move(staticData));
+}
+
+void BootstrapState::RegisterAdsService() {
+  auto ads = std::make_unique<AdsService>();
+  ads->Initialize();
+  _services.RegisterSingle<IAdsService>(std::move(ads));
+}
+
+} // namespace voltrix

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/flow/states/IState.h"
+
+namespace voltrix {
+
+class GameStateMachine;
+class SceneLoader;
+class AllServices;
+
+// The first state: building it registers every service; entering it makes sure "00_Initial" is loaded.
+class BootstrapState final : public IState {
+public:
+  static constexpr const char* TypeName = "BootstrapState";
+
+  BootstrapState(GameStateMachine& gameStateMachine, SceneLoader& sceneLoader, AllServices& services);
+
+  void Enter() override;
+  void Exit() override {}
+
+private:
+  void RegisterServices();
+  void RegisterStaticDataService();
+  void RegisterAdsService();
+  void EnterLoadLobby();
+
+  GameStateMachine& _gameStateMachine;
+  SceneLoader& _sceneLoader;
+  AllServices& _services;
+};
+
+} // namespace voltrix

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "game/flow/states/IState.h"
+
+namespace voltrix {
+
+class GameStateMachine;
+class SceneLoader;
+class IGameFactory;
+class IUIFactory;
+class ISoundService;
+class IPersistentProgressService;
+class IGameLoopService;
+class HeroView;
+
+// Loads the level scene (always anew) and builds the level around the hero, then starts the run.
+class LoadLevelState final : public IPayloadedState<std::string> {
+public:
+  static constexpr const char* TypeName = "LoadLevelState";
+
+  LoadLevelState(GameStateMachine& stateMachine, SceneLoader& sceneLoader, IGameFactory* gameFactory,
+                 IUIFactory* uiFactory, ISoundService* soundService, IPersistentProgressService* progressService,
+                 IGameLoopService* gameLoopService)
+      : _stateMachine(stateMachine), _sceneLoader(sceneLoader), _gameFactory(gameFactory), _uiFactory(uiFactory),
+        _soundService(soundService), _progressService(progressService), _gameLoopService(gameLoopService) {}
+
+  void Enter(std::string sceneName) override;
+  void Exit() override {}
+
+private:
+  void OnLoaded();
+  void InitUIRoot();
+  void InitGameWorld();
+  void InformProgressReaders();
+
+  GameStateMachine& _stateMachine;
+  SceneLoader& _sceneLoader;
+  IGameFactory* _gameFactory;
+  IUIFactory* _uiFactory;
+  ISoundService* _soundService;
+  IPersistentProgressService* _progressService;
+  IGameLoopService* _gameLoopService;
+  HeroView* _hero = nullptr; // the hero built by the last level load
+};
+
+} // namespace voltrix

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Config.h"
+#include "game/ui/services/WindowId.h"
+
+namespace voltrix {
+
+// Which object template makes which window.
+struct WindowConfig {
+  voltrix::WindowId WindowId = voltrix::WindowId::Unknown;
+  vx::TemplateRef Template;
+};
+
+} // namespace voltrix
