@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Bad flags and malformed scripts stop the game before it runs, with exit code 2 and a clear message.
+set -uo pipefail
+voltrix="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail=0
+expect_usage_error() {
+  local what="$1"; shift
+  "$voltrix" "$@" > "$dir/out" 2> "$dir/err"
+  local rc=$?
+  if [ $rc -ne 2 ]; then echo "$what: exit code $rc, expected 2"; fail=1; fi
+  if ! grep -qF -- "$what" "$dir/err"; then echo "$what: message missing:"; cat "$dir/err"; fail=1; fi
+}
+expect_usage_error "unknown option '--bogus'" --headless --bogus
+expect_usage_error "--seconds needs" --headless --seconds soon
+expect_usage_error "--platform must be" --headless --platform amiga
+expect_usage_error "give --seconds or --frames" --headless --seconds 1 --frames 2
+printf 'at 0.5 press 10 10\nat 1 jump\n' > "$dir/bad.script"
+expect_usage_error "bad.script:2: unknown action 'jump'" --headless --script "$dir/bad.script"
+printf 'at soon quit\n' > "$dir/bad2.script"
+expect_usage_error "bad2.script:1:" --headless --script "$dir/bad2.script"
+# A good script that quits early ends the run at its time.
+printf '# comment\n\nat 0.5 quit\n' > "$dir/quit.script"
+"$voltrix" --headless --seconds 30 --trace --script "$dir/quit.script" > "$dir/trace" || { echo "quit script failed"; fail=1; }
+last=$(tail -n1 "$dir/trace" | awk '{print $2}')
+if awk -v t="$last" 'BEGIN { exit !(t > 0.6) }'; then echo "quit at 0.5 s ran until $last"; fail=1; fi
+[ $fail -eq 0 ] && echo "command line: ok"
+exit $fail
