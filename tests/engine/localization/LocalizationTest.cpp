@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/localization/Localization.h"
+#include "engine/platform/Log.h"
+
+namespace vx {
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(__FILE__).parent_path() / "assets";
+
+TEST(Localization, LooksUpTheSelectedLocaleThenTheFallbackThenTheKey) {
+  Log::SetStderrEnabled(false);
+  Localization l(kAssets);
+  ASSERT_EQ(l.AvailableLocales().size(), 2u);
+  EXPECT_EQ(l.SelectedLocale()->code, "fr") << "the default locale";
+  const std::string who[] = {"Ada"};
+  EXPECT_EQ(l.GetLocalizedString("Words Table", "hello", who), "Bonjour Ada");
+  EXPECT_EQ(l.GetLocalizedString("Words Table", "only.en"), "Only in English");
+  LogCapture log;
+  EXPECT_EQ(l.GetLocalizedString("Words Table", "nowhere"), "nowhere");
+  EXPECT_EQ(l.GetLocalizedString("Words Table", "nowhere"), "nowhere");
+  EXPECT_EQ(log.Lines().size(), 1u) << "a missing entry is reported once";
+  Log::SetStderrEnabled(true);
+}
+
+TEST(Localization, SelectingALocaleRaisesTheChange) {
+  Localization l(kAssets);
+  std::vector<std::string> seen;
+  l.SelectedLocaleChanged.Subscribe(&seen, [&](const Locale& locale) { seen.push_back(locale.code); });
+  EXPECT_TRUE(l.SelectLocale("en"));
+  EXPECT_FALSE(l.SelectLocale("xx"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"en"}));
+  EXPECT_EQ(l.GetLocalizedString("Words Table", "hello"), "Hello {0}") << "no argument: the placeholder stays";
+}
+
+TEST(Localization, FormatsNumberedArguments) {
+  const std::string args[] = {"a", "b"};
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {{"{0}-{1}-{0}", "a-b-a"}, {"{2}", "{2}"}, {"{{0}}", "{0}"}, {"{x}", "{x}"}, {"tail {", "tail {"}};
+  for (const Case& c : cases) EXPECT_EQ(Localization::Format(c.text, args), c.expected) << c.text;
+}
+
+} // namespace
+} // namespace vx
