@@ -1,0 +1,17 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Config.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Physics.h"
+
+namespace vx {
+
+int Collider::Layer() const { return Owner().Layer(); }
+
+void Collider::OnEnabled() { Physics::Current().Add(*this); }
+
+void Collider::OnDisabled() { Physics::Current().Remove(*this); }
+
+void Collider::ConfigureCollider(ConfigReader& reader) { reader.Field("isTrigger", _isTrigger); }
+
+} // namespace vx

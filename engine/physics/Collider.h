@@ -1,0 +1,30 @@
+#pragma once
+// Collider: the base of every physics shape. A collider takes part in ray casts and trigger contacts while
+// it is enabled and its object is active; its layer is its object's layer.
+
+#include "engine/core/Component.h"
+#include "engine/physics/Aabb.h"
+
+namespace vx {
+
+class Collider : public Component {
+public:
+  bool IsTrigger() const { return _isTrigger; }
+  void SetTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+  int Layer() const;
+
+  // The world-space box the shape is tested as, from the object's current placement.
+  virtual Aabb WorldBounds() const = 0;
+
+  // Final: joining and leaving the physics world must not depend on a subclass remembering to.
+  void OnEnabled() final;
+  void OnDisabled() final;
+
+protected:
+  void ConfigureCollider(ConfigReader& reader);
+
+private:
+  bool _isTrigger = false;
+};
+
+} // namespace vx

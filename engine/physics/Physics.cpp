@@ -1,0 +1,125 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+
+namespace vx {
+
+namespace {
+constexpr int kModuleOrder = 20;
+constexpr std::size_t kColliderCapacity = 1024;
+constexpr std::size_t kContactCapacity = 1024;
+constexpr std::size_t kBeganCapacity = 256;
+
+[[maybe_unused]] const bool registered =
+    EngineModules::Register(kModuleOrder, [](Engine& e) { return std::make_unique<Physics>(e); });
+} // namespace
+
+Physics::Physics(Engine&) {
+  _colliders.reserve(kColliderCapacity);
+  _bounds.reserve(kColliderCapacity);
+  _triggers.reserve(kColliderCapacity);
+  _contacts.reserve(kContactCapacity);
+  _began.reserve(kBeganCapacity);
+}
+
+Physics& Physics::Current() {
+  Physics* physics = Engine::Current().Module<Physics>();
+  assert(physics != nullptr && "the physics module is linked into every engine");
+  return *physics;
+}
+
+void Physics::Add(Collider& collider) {
+  assert(std::find(_colliders.begin(), _colliders.end(), &collider) == _colliders.end());
+  _colliders.push_back(&collider);
+}
+
+void Physics::Remove(Collider& collider) {
+  std::erase(_colliders, &collider);
+  std::erase_if(_contacts, [&](const Contact& c) { return c.a == &collider || c.b == &collider; });
+  for (Began& report : _began) {
+    if (report.a == &collider || report.b == &collider) report = {nullptr, nullptr};
+  }
+}
+
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layer) const {
+  std::optional<RaycastHit> nearest;
+  for (Collider* collider : _colliders) {
+    if (layer != AnyLayer && collider->Layer() != layer) continue;
+    const std::optional<float> entry = collider->WorldBounds().RayEntry(ray);
+    if (!entry || *entry > maxDistance) continue;
+    if (nearest && nearest->distance <= *entry) continue;
+    nearest = RaycastHit{ray.PointAt(*entry), *entry, collider};
+  }
+  return nearest;
+}
+
+void Physics::OnPhysicsStep() {
+  ++_step;
+  RefreshBounds();
+  FindContacts();
+  ReportBegan();
+}
+
+void Physics::RefreshBounds() {
+  _bounds.clear();
+  _triggers.clear();
+  for (const Collider* collider : _colliders) {
+    _bounds.push_back(collider->WorldBounds());
+    _triggers.push_back(collider->IsTrigger());
+  }
+}
+
+void Physics::FindContacts() {
+  _began.clear();
+  const std::size_t count = _colliders.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t j = i + 1; j < count; ++j) {
+      if (!_triggers[i] && !_triggers[j]) continue;
+      Collider& a = *_colliders[i];
+      Collider& b = *_colliders[j];
+      if (&a.Owner() == &b.Owner()) continue;
+      if (!_bounds[i].Overlaps(_bounds[j])) continue;
+      if (Touch(a, b)) _began.push_back({&a, &b});
+    }
+  }
+  std::erase_if(_contacts, [this](const Contact& c) { return c.lastSeenStep != _step; });
+}
+
+bool Physics::Touch(Collider& a, Collider& b) {
+  for (Contact& contact : _contacts) {
+    if (contact.a == &a && contact.b == &b) {
+      contact.lastSeenStep = _step;
+      return false;
+    }
+  }
+  _contacts.push_back({&a, &b, _step});
+  return true;
+}
+
+void Physics::ReportBegan() {
+  // Handlers may deactivate objects, which removes colliders and drops their reports; `_began` itself only
+  // grows in FindContacts, so indices stay valid.
+  for (std::size_t i = 0; i < _began.size(); ++i) {
+    if (_began[i].a == nullptr) continue;
+    if (!Tell(_began[i].a->Owner(), *_began[i].b, i)) continue;
+    Tell(_began[i].b->Owner(), *_began[i].a, i);
+  }
+  _began.clear();
+}
+
+bool Physics::Tell(SceneObject& object, Collider& other, std::size_t reportIndex) {
+  const std::size_t count = object.Components().size();
+  for (std::size_t k = 0; k < count; ++k) {
+    Component& component = *object.Components()[k];
+    if (component.IsActiveAndEnabled()) component.OnTriggerEntered(other);
+    if (_began[reportIndex].a == nullptr) return false;
+  }
+  return true;
+}
+
+} // namespace vx

@@ -1,0 +1,79 @@
+#pragma once
+// Physics: the colliders of the world, ray casts against them and trigger contacts.
+//
+// Contacts: after the components' OnPhysicsStep of each step, every pair of colliders on different
+// objects, at least one of them a trigger, whose boxes overlap is a contact. A contact that began in this
+// step is reported once to both sides: Component::OnTriggerEntered(other) on every active, enabled
+// component of the first collider's object, then of the second's. It is reported again only after the
+// boxes have separated for at least one step.
+// A collider that is disabled or whose object is deactivated leaves the world at once and loses its
+// contacts; enabled again while still overlapping, it begins new ones at the next step. A report not yet
+// delivered when one of its colliders leaves (say, the first side's handler hides the other object) is
+// dropped for the side still to be told.
+//
+// Brute force over all pairs: meant for a few hundred boxes. Nothing is allocated per step while the
+// counts stay within the reserved capacity.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/physics/Aabb.h"
+#include "engine/physics/Ray.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace vx {
+
+class Collider;
+class SceneObject;
+
+class Physics final : public EngineModule {
+public:
+  static constexpr int AnyLayer = -1;
+
+  explicit Physics(Engine& engine);
+
+  // The physics world of the current engine.
+  static Physics& Current();
+
+  // The nearest collider on `layer` (a Layers index, or AnyLayer) that the ray enters within
+  // `maxDistance`. Triggers are hit too.
+  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layer) const;
+
+  std::size_t ColliderCount() const { return _colliders.size(); }
+
+  void OnPhysicsStep() override;
+
+private:
+  friend class Collider;
+
+  struct Contact {
+    Collider* a;
+    Collider* b;
+    std::uint64_t lastSeenStep;
+  };
+  struct Began {
+    Collider* a; // nullptr once it left the world before being told
+    Collider* b;
+  };
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+
+  void RefreshBounds();
+  void FindContacts();
+  bool Touch(Collider& a, Collider& b); // true when the pair's contact is new
+  void ReportBegan();
+  // Tells the components of `object`; false when the report was dropped while doing so.
+  bool Tell(SceneObject& object, Collider& other, std::size_t reportIndex);
+
+  std::vector<Collider*> _colliders; // registration order, which is the order contacts are reported in
+  std::vector<Aabb> _bounds;         // per collider, refreshed at each step
+  std::vector<bool> _triggers;       // per collider, refreshed at each step
+  std::vector<Contact> _contacts;
+  std::vector<Began> _began;
+  std::uint64_t _step = 0; // written only by OnPhysicsStep
+};
+
+} // namespace vx

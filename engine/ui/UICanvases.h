@@ -1,0 +1,31 @@
+#pragma once
+// UICanvases: the enabled canvases of the world, handed out bottom to top (the order they are drawn in).
+
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+
+namespace vx {
+
+class UICanvas;
+
+class UICanvases final : public EngineModule {
+public:
+  explicit UICanvases(Engine& engine);
+
+  static UICanvases& Current();
+
+  // The outermost enabled canvases, lowest sort order first, equal orders in hierarchy order. The list is
+  // rebuilt by every call (a handful of canvases) and is valid until the next.
+  const std::vector<UICanvas*>& BottomToTop();
+
+private:
+  friend class UICanvas;
+  void Add(UICanvas& canvas);
+  void Remove(UICanvas& canvas);
+
+  std::vector<UICanvas*> _enabled;
+  std::vector<UICanvas*> _ordered;
+};
+
+} // namespace vx
