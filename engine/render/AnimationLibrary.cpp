@@ -1,0 +1,48 @@
+#include "engine/render/AnimationLibrary.h"
+
+#include <cassert>
+
+#include "engine/core/Engine.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kModuleOrder = 220;
+AnimationLibrary* g_current = nullptr;
+
+[[maybe_unused]] const bool registered =
+    EngineModules::Register(kModuleOrder, [](Engine& e) { return std::make_unique<AnimationLibrary>(e); });
+
+} // namespace
+
+AnimationLibrary::AnimationLibrary(Engine& engine) : _engine(engine) { g_current = this; }
+
+AnimationLibrary::~AnimationLibrary() {
+  if (g_current == this) g_current = nullptr;
+}
+
+AnimationLibrary& AnimationLibrary::Current() {
+  assert(g_current != nullptr && "animations need a running engine");
+  return *g_current;
+}
+
+std::shared_ptr<const AnimationClip> AnimationLibrary::Clip(const std::string& path) {
+  if (auto it = _clips.find(path); it != _clips.end()) return it->second;
+  const std::string file = _engine.GetTemplates().FileOf(path).string();
+  auto clip =
+      std::make_shared<const AnimationClip>(AnimationClip::Parse(_engine.GetTemplates().Load(path), file, path));
+  _clips.emplace(path, clip);
+  return clip;
+}
+
+std::shared_ptr<const AnimatorController> AnimationLibrary::Controller(const std::string& path) {
+  if (auto it = _controllers.find(path); it != _controllers.end()) return it->second;
+  const std::string file = _engine.GetTemplates().FileOf(path).string();
+  auto controller = std::make_shared<const AnimatorController>(AnimatorController::Parse(
+      _engine.GetTemplates().Load(path), file, path, [this](const std::string& clip) { return Clip(clip); }));
+  _controllers.emplace(path, controller);
+  return controller;
+}
+
+} // namespace vx

@@ -1,0 +1,47 @@
+#pragma once
+// MaterialLibrary: the shared materials of the current engine, loaded once by asset path and cached
+// ("Materials/Robot" is assets/Materials/Robot.json).
+//
+// A material, as an asset file or inline in a template:
+//   { "shader": "lit", "color": [0.9, 0.9, 1.0, 1.0], "colors": { "_ColorDim": "#3A4A80FF" } }
+// Every field is optional (white, "lit", no properties); unknown fields are content errors.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/EngineModule.h"
+#include "engine/platform/Json.h"
+#include "engine/render/Material.h"
+
+namespace vx {
+
+class ConfigReader;
+
+class MaterialLibrary final : public EngineModule {
+public:
+  // Reports a bad field (path relative to the material) by throwing ContentError.
+  using FieldError = std::function<void(const std::string& field, const std::string& message)>;
+
+  explicit MaterialLibrary(Engine& engine);
+  ~MaterialLibrary() override;
+  static MaterialLibrary& Current();
+
+  // The shared material of an asset. Throws ContentError naming the file and field when it is unusable.
+  std::shared_ptr<Material> Load(const std::string& path);
+
+  // Fills `out` from a material's JSON.
+  static void Parse(const Json& json, Material& out, const FieldError& fail);
+
+private:
+  Engine& _engine;
+  std::map<std::string, std::shared_ptr<Material>, std::less<>> _cache;
+};
+
+// A template field naming a material: a path (the shared material) or an inline object (a material of
+// the component's own). Absent: `out` is left as it is.
+void ReadMaterial(ConfigReader& reader, const char* field, std::shared_ptr<Material>& out);
+
+} // namespace vx
