@@ -73,7 +73,9 @@ TEST_F(Curtain, HideWaitsThenFadesInSixStepsAndDeactivates) {
   while (object->ActiveSelf() && alphas.size() < 1000) {
     RunFrames(1);
     if (group->Alpha() != alphas.back()) alphas.push_back(group->Alpha());
-    if (engine().GetClock().ScaledTime() < 5.0) ASSERT_EQ(group->Alpha(), 1.0f) << "opaque for the delay";
+    if (engine().GetClock().ScaledTime() < 5.0) {
+      ASSERT_EQ(group->Alpha(), 1.0f) << "opaque for the delay";
+    }
   }
   ASSERT_EQ(alphas.size(), 7u) << "1 and six steps";
   EXPECT_GT(alphas[5], 0.0f) << "five float steps of 0.2 leave a remainder";
