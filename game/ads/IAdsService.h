@@ -1,13 +1,27 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/core/Event.h"
 #include "game/services/IService.h"
 
 namespace voltrix {
 
-// The game's gateway to rewarded videos.
+// The game's gateway to rewarded videos: keeps one video loaded, tells when one is ready, shows it and
+// reports whether it was watched to the end or skipped. Events and callbacks arrive on the main loop.
 class IAdsService : public IService {
 public:
+  // Raised each time a video for the placement has loaded.
+  virtual vx::Event<>& RewardedVideoReady() = 0;
+  // True once a video for the placement has loaded; it stays true from then on.
+  virtual bool IsRewardedVideoReady() const = 0;
+  // Chooses the game identifier for the running platform and initializes the advertising network.
   virtual void Initialize() = 0;
+  // Shows the video whether or not one is ready (checking is the caller's part); `onVideoFinished` runs
+  // only if the video is watched to the end, and replaces the callback of an earlier show.
+  virtual void ShowRewardedVideo(std::function<void()> onVideoFinished) = 0;
+  // Raised when the player skipped the video.
+  virtual vx::Event<>& RewardedVideoSkipped() = 0;
 };
 
 } // namespace voltrix

@@ -5,7 +5,7 @@
 
 namespace voltrix {
 
-// Which object template makes which window.
+// Which object template makes which window. The template's root carries the window's component.
 struct WindowConfig {
   voltrix::WindowId WindowId = voltrix::WindowId::Unknown;
   vx::TemplateRef Template;

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "game/services/progress/ProgressParticipants.h"
 #include "game/ui/services/IUIFactory.h"
+#include "game/ui/services/WindowId.h"
+
+namespace vx {
+class SceneObject;
+}
 
 namespace voltrix {
 
@@ -11,27 +18,48 @@ class GameStateMachine;
 class IPersistentProgressService;
 class ISoundService;
 class IAdsService;
+class WindowBase;
 
+// Builds the UI root from its template and each window from its configured template, as a child of the
+// root, then hands the window its dependencies. The services and the state machine outlive the factory's
+// every window.
+//
+// A missing configuration, a window requested while no UI root exists, or a template without the expected
+// window class is logged as an error and nothing more is done for that window.
 class UIFactory final : public IUIFactory {
 public:
-  UIFactory(IAssetProvider* assets, IStaticDataService* staticData, GameStateMachine* stateMachine,
-            IPersistentProgressService* progressService, ISoundService* soundService, IAdsService* adsService)
-      : _assets(assets), _staticData(staticData), _stateMachine(stateMachine), _progressService(progressService),
-        _soundService(soundService), _adsService(adsService) {}
+  UIFactory(IAssetProvider* assetProvider, IStaticDataService* staticData, GameStateMachine* gameStateMachine,
+            IPersistentProgressService* progressService, ISoundService* soundService, IAdsService* adsService);
 
-  const std::vector<vx::Ref<ISavedProgressReader>>& ProgressReaders() const override { return _participants.Readers(); }
-  const std::vector<vx::Ref<ISavedProgress>>& ProgressWriters() const override { return _participants.Writers(); }
-  void CreateUIRoot() override {}
-  vx::SceneObject* CreateLobby() override { return nullptr; }
+  const std::vector<vx::Ref<ISavedProgress>>& ProgressWriters() const override { return _progress.Writers(); }
+  const std::vector<vx::Ref<ISavedProgressReader>>& ProgressReaders() const override { return _progress.Readers(); }
+
+  void CreateUIRoot() override;
+  void CreatePause() override;
+  void CreateLeaderboard() override;
+  void CreateFail() override;
+  void CreateContinue() override;
+  void CreateLobby() override;
+  void CreateSettings() override;
 
 private:
-  [[maybe_unused]] IAssetProvider* _assets;
-  [[maybe_unused]] IStaticDataService* _staticData;
-  [[maybe_unused]] GameStateMachine* _stateMachine;
-  [[maybe_unused]] IPersistentProgressService* _progressService;
-  [[maybe_unused]] ISoundService* _soundService;
-  [[maybe_unused]] IAdsService* _adsService;
-  ProgressParticipants _participants;
+  // A copy of the window's configured template under the UI root (its creation step has run), or nothing.
+  vx::SceneObject* CreateWindow(WindowId windowId);
+  // The window component of type T on the copy's root, or nothing (logged).
+  template <class T> T* WindowOn(vx::SceneObject& window, const char* className) const;
+  // The progress readers and writers among the components of the window's root object (not its children).
+  void RegisterProgressWatcher(const vx::SceneObject& window);
+
+  // Progress participants of the registered windows; destroyed windows' entries read as empty and are
+  // dropped when the next window registers.
+  ProgressParticipants _progress;
+  IAssetProvider* _assetProvider;
+  IStaticDataService* _staticData;
+  GameStateMachine* _gameStateMachine;
+  IPersistentProgressService* _progressService;
+  ISoundService* _soundService;
+  IAdsService* _adsService;
+  vx::Ref<vx::Transform> _uiRoot; // the root created last; empty before the first and once its scene is gone
 };
 
 } // namespace voltrix

@@ -2,6 +2,13 @@
 
 namespace voltrix {
 
+namespace {
+
+constexpr WindowId kAll[] = {WindowId::Unknown,  WindowId::Pause,    WindowId::Leaderboard, WindowId::Fail,
+                             WindowId::Continue, WindowId::Settings, WindowId::Lobby};
+
+} // namespace
+
 const char* WindowIdName(WindowId id) {
   switch (id) {
   case WindowId::Unknown: return "Unknown";
@@ -13,6 +20,12 @@ const char* WindowIdName(WindowId id) {
   case WindowId::Lobby: return "Lobby";
   }
   return "Unknown";
+}
+
+std::optional<WindowId> ParseWindowId(std::string_view name) {
+  for (WindowId id : kAll)
+    if (name == WindowIdName(id)) return id;
+  return std::nullopt;
 }
 
 } // namespace voltrix

@@ -6,13 +6,18 @@ namespace voltrix {
 
 class IUIFactory;
 
+// Opens windows by identifier. It keeps no record: the same identifier twice makes two windows, and
+// opening one never closes another.
 class WindowService final : public IWindowService {
 public:
-  explicit WindowService(IUIFactory* uiFactory) : _uiFactory(uiFactory) {}
-  void Open(WindowId) override {}
+  explicit WindowService(IUIFactory* uIFactory) : _uIFactory(uIFactory) {}
+
+  // Unknown, or any value outside the enumeration, opens nothing.
+  void Open(WindowId windowId) override;
+  bool IsAnyWindowOpen() const override;
 
 private:
-  [[maybe_unused]] IUIFactory* _uiFactory;
+  IUIFactory* _uIFactory; // owned by the service container
 };
 
 } // namespace voltrix

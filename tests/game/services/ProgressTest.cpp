@@ -5,13 +5,13 @@
 #include "engine/platform/Log.h"
 #include "game/flow/states/LoadProgressState.h"
 #include "game/services/AllServices.h"
+#include "game/services/factory/IGameFactory.h"
 #include "game/services/progress/DataExtensions.h"
 #include "game/services/progress/IPersistentProgressService.h"
 #include "game/services/progress/PersistentProgressService.h"
 #include "game/services/progress/ProgressParticipants.h"
 #include "game/services/saveload/SaveLoadService.h"
 #include "game/ui/services/IUIFactory.h"
-#include "game/services/factory/IGameFactory.h"
 #include "support/GameFixture.h"
 
 namespace voltrix {
@@ -111,14 +111,17 @@ public:
   const std::vector<vx::Ref<ISavedProgressReader>>& ProgressReaders() const override { return participants.Readers(); }
   const std::vector<vx::Ref<ISavedProgress>>& ProgressWriters() const override { return participants.Writers(); }
   void CreateUIRoot() override {}
-  vx::SceneObject* CreateLobby() override { return nullptr; }
+  void CreatePause() override {}
+  void CreateLeaderboard() override {}
+  void CreateFail() override {}
+  void CreateContinue() override {}
+  void CreateLobby() override {}
+  void CreateSettings() override {}
 };
 
 class SaveLoad : public test::GameFixture {
 protected:
-  SaveLoad() : service(&gameFactory, &uiFactory, &progress) {
-    progress.SetProgress(LoadProgressState::NewProgress());
-  }
+  SaveLoad() : service(&gameFactory, &uiFactory, &progress) { progress.SetProgress(LoadProgressState::NewProgress()); }
   FakeGameFactory gameFactory;
   FakeUIFactory uiFactory;
   PersistentProgressService progress;
@@ -188,7 +191,8 @@ TEST_F(SaveLoad, StartUpReadsTheStoredProgressOrStartsANewOne) {
     if (c.bestResult == 0) {
       EXPECT_EQ(loaded->HeroStats.CurrentEnergy, 100) << "a new progress";
     }
-    while (!world().Roots().empty()) world().DestroyImmediately(*world().Roots().back());
+    while (!world().Roots().empty())
+      world().DestroyImmediately(*world().Roots().back());
     AllServices::Container().Clear();
     store().DeleteKey("Progress");
   }

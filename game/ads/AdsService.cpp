@@ -1,0 +1,134 @@
+#include "game/ads/AdsService.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "engine/ads/AdsNetwork.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Trace.h"
+#include "game/ads/AdsSettings.h"
+#include "game/ads/ArgumentOutOfRange.h"
+
+namespace voltrix {
+
+namespace {
+
+// The desktop build stands in for the editor: on macOS it uses the Android identifier.
+#if defined(__APPLE__)
+constexpr bool kDesktopUsesAndroidId = true;
+#else
+constexpr bool kDesktopUsesAndroidId = false;
+#endif
+
+constexpr bool kTestMode = true;
+
+std::optional<std::string> GameIdFor(vx::RuntimePlatform platform, const AdsSettings& settings) {
+  switch (platform) {
+  case vx::RuntimePlatform::Android: return settings.AndroidGameId;
+  case vx::RuntimePlatform::IPhone: return settings.IOSGameId;
+  case vx::RuntimePlatform::Desktop:
+    if (kDesktopUsesAndroidId) return settings.AndroidGameId;
+    break;
+  }
+  return std::nullopt;
+}
+
+// "ad <callback> <arg> <arg>...", built only while the trace is on.
+void TraceCallback(const char* callback, std::initializer_list<std::string_view> args = {}) {
+  if (!vx::Trace::Enabled()) return;
+  std::string line = callback;
+  for (std::string_view arg : args) {
+    line += ' ';
+    line += arg;
+  }
+  vx::Trace::Emit("ad", line);
+}
+
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts)
+    text += part;
+  return text;
+}
+
+} // namespace
+
+void AdsService::Initialize() {
+  _gameId = GameIdFor(vx::Device::Platform(), AdsSettings::Load(vx::Engine::Current().GetTemplates()));
+  if (!_gameId) vx::Log::Warning("Unsupported platform for ads");
+  // Asked on every platform, also without an identifier: test videos need none.
+  vx::AdsNetwork::Current().Initialize(_gameId.value_or(""), kTestMode, this);
+}
+
+void AdsService::LoadRewardedAd() { vx::AdsNetwork::Current().Load(RewardedVideoPlacementId, this); }
+
+void AdsService::ShowRewardedVideo(std::function<void()> onVideoFinished) {
+  vx::AdsNetwork::Current().Show(RewardedVideoPlacementId, this);
+  _onVideoFinished = std::move(onVideoFinished);
+}
+
+void AdsService::OnInitializationComplete() {
+  TraceCallback("OnInitializationComplete");
+  vx::Log::Info("OnInitializationComplete");
+  LoadRewardedAd();
+}
+
+void AdsService::OnInitializationFailed(vx::AdsInitializationError error, std::string_view message) {
+  TraceCallback("OnInitializationFailed", {vx::NameOf(error), message});
+  vx::Log::Error(Joined({"Ads initialization failed: ", vx::NameOf(error), " - ", message}));
+}
+
+void AdsService::OnAdLoaded(std::string_view placementId) {
+  TraceCallback("OnAdLoaded", {placementId});
+  vx::Log::Info(Joined({"OnAdLoaded: ", placementId}));
+  if (placementId != RewardedVideoPlacementId) return;
+  _isRewardedVideoReady = true;
+  _rewardedVideoReady.Raise();
+}
+
+void AdsService::OnAdFailedToLoad(std::string_view placementId, vx::AdsLoadError error, std::string_view message) {
+  TraceCallback("OnAdFailedToLoad", {placementId, vx::NameOf(error), message});
+  vx::Log::Error(Joined({"OnAdFailedToLoad: ", placementId, " ", vx::NameOf(error), " - ", message}));
+}
+
+void AdsService::OnShowFailure(std::string_view placementId, vx::AdsShowError error, std::string_view message) {
+  TraceCallback("OnShowFailure", {placementId, vx::NameOf(error), message});
+  // The completion callback stays stored until the next show replaces it.
+  vx::Log::Error(Joined({"OnShowFailure: ", placementId, " ", vx::NameOf(error), " - ", message}));
+}
+
+void AdsService::OnShowStart(std::string_view placementId) { TraceCallback("OnShowStart", {placementId}); }
+
+void AdsService::OnShowClick(std::string_view placementId) {
+  TraceCallback("OnShowClick", {placementId});
+  vx::Log::Info(Joined({"OnShowClick: ", placementId}));
+}
+
+void AdsService::OnShowComplete(std::string_view placementId, vx::ShowCompletionState showCompletionState) {
+  TraceCallback("OnShowComplete", {placementId, vx::NameOf(showCompletionState)});
+  // Taken out before anything runs, so a callback that shows the next video keeps that video's callback.
+  std::function<void()> onVideoFinished = std::move(_onVideoFinished);
+  _onVideoFinished = nullptr;
+  switch (showCompletionState) {
+  case vx::ShowCompletionState::Unknown:
+    // No new video is asked for: loading stops until something else asks.
+    vx::Log::Info("UNKNOWN");
+    return;
+  case vx::ShowCompletionState::Completed:
+    if (onVideoFinished) onVideoFinished();
+    vx::Log::Info("COMPLETED");
+    LoadRewardedAd();
+    return;
+  case vx::ShowCompletionState::Skipped:
+    vx::Log::Info("SKIPPED");
+    _rewardedVideoSkipped.Raise();
+    LoadRewardedAd();
+    return;
+  }
+  _onVideoFinished = std::move(onVideoFinished);
+  throw ArgumentOutOfRange("showCompletionState", static_cast<std::int64_t>(showCompletionState));
+}
+
+} // namespace voltrix

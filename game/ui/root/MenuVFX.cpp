@@ -1,0 +1,20 @@
+#include "game/ui/root/MenuVFX.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Config.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace voltrix {
+
+VX_REGISTER_COMPONENT(MenuVFX);
+
+void MenuVFX::Configure(vx::ConfigReader& config) {
+  if (config.Raw("_glowParticle") == nullptr) config.Fail("_glowParticle", "the menu glow needs its particle system");
+  config.Reference("_glowParticle", _glowParticle);
+}
+
+void MenuVFX::Enable() { _glowParticle->Owner().SetActive(true); }
+
+void MenuVFX::Disable() { _glowParticle->Owner().SetActive(false); }
+
+} // namespace voltrix

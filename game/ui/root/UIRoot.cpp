@@ -1,0 +1,19 @@
+#include "game/ui/root/UIRoot.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Config.h"
+#include "game/ui/root/MenuVFX.h"
+#include "game/ui/root/RobotMenuTexture.h"
+
+namespace voltrix {
+
+VX_REGISTER_COMPONENT(UIRoot);
+
+void UIRoot::Configure(vx::ConfigReader& config) {
+  for (const char* field : {"_robotMenuTexture", "_menuVFX"})
+    if (config.Raw(field) == nullptr) config.Fail(field, "the UI root needs both lobby decorations");
+  config.Reference("_robotMenuTexture", _robotMenuTexture);
+  config.Reference("_menuVFX", _menuVFX);
+}
+
+} // namespace voltrix

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/ads/AdsNetwork.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/ContentError.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Trace.h"
+#include "game/ads/AdsService.h"
+#include "game/ads/AdsSettings.h"
+#include "game/ads/ArgumentOutOfRange.h"
+#include "support/EngineFixture.h"
+
+namespace voltrix {
+namespace {
+
+constexpr const char* Placement = AdsService::RewardedVideoPlacementId;
+
+// An ads service on the simulated network, with the shipped identifiers, its events counted.
+class Ads : public vx::test::EngineFixture {
+protected:
+  Ads() {
+    vx::Trace::SetWriter([this](std::string_view event, std::string_view args) {
+      if (event == "ad") adTrace.emplace_back(args);
+    });
+    ads.RewardedVideoReady().Subscribe(this, [this] { ++readyEvents; });
+    ads.RewardedVideoSkipped().Subscribe(this, [this] { ++skippedEvents; });
+  }
+  ~Ads() override {
+    vx::Trace::SetWriter({});
+    vx::Device::ResetForTests();
+  }
+
+  vx::AdsNetwork& Network() { return *engine().Module<vx::AdsNetwork>(); }
+  // Initialized, with the first video loaded.
+  void Ready() {
+    ads.Initialize();
+    RunFrames(3);
+    ASSERT_TRUE(ads.IsRewardedVideoReady());
+  }
+  // Shows a video that ends `outcome`, counting the completion callback, and lets the network answer.
+  void Watch(vx::AdShowOutcome outcome) {
+    Network().Script().NextShow(outcome);
+    ads.ShowRewardedVideo([this] { ++finishedCalls; });
+    RunFrames(3);
+  }
+
+  vx::LogCapture log;
+  AdsService ads;
+  std::vector<std::string> adTrace;
+  int readyEvents = 0;
+  int skippedEvents = 0;
+  int finishedCalls = 0;
+};
+
+TEST_F(Ads, TheIdentifierFollowsThePlatformAndInitializationIsAlwaysAsked) {
+#if defined(__APPLE__)
+  const std::optional<std::string> desktop = "5184301";
+#else
+  const std::optional<std::string> desktop = std::nullopt;
+#endif
+  struct Case {
+    vx::RuntimePlatform platform;
+    std::optional<std::string> gameId;
+  } cases[] = {{vx::RuntimePlatform::Android, "5184301"},
+               {vx::RuntimePlatform::IPhone, "5184300"},
+               {vx::RuntimePlatform::Desktop, desktop}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(vx::Device::PlatformName(c.platform));
+    vx::Device::SetPlatform(c.platform);
+    log.Clear();
+    AdsService service;
+    service.Initialize();
+    EXPECT_EQ(service.GameId(), c.gameId);
+    EXPECT_EQ(log.Contains(vx::LogLevel::Warning, "Unsupported platform for ads"), !c.gameId.has_value());
+    RunFrames(3);
+    EXPECT_TRUE(service.IsRewardedVideoReady()) << "test videos need no identifier";
+  }
+}
+
+TEST_F(Ads, ReadinessComesWithTheFirstLoadAndStaysWhileTheNextVideoLoads) {
+  EXPECT_FALSE(ads.IsRewardedVideoReady());
+  Ready();
+  EXPECT_EQ(readyEvents, 1);
+  EXPECT_TRUE(log.Contains(vx::LogLevel::Info, "OnInitializationComplete"));
+
+  Network().Script().NextLoad(vx::AdAnswer::Hang);
+  Watch(vx::AdShowOutcome::Complete);
+  EXPECT_TRUE(ads.IsRewardedVideoReady()) << "the reload never answers, the service still says ready";
+  EXPECT_EQ(readyEvents, 1);
+}
+
+TEST_F(Ads, EachEndOfAVideoCallsRaisesAndReloadsAsItsStateSays) {
+  struct Case {
+    vx::AdShowOutcome outcome;
+    const char* logLine;
+    int finishedCalls;
+    int skippedEvents;
+    bool reloads;
+    const char* trace;
+  } cases[] = {
+      {vx::AdShowOutcome::Complete, "COMPLETED", 1, 0, true, "OnShowComplete Rewarded_Android Completed"},
+      {vx::AdShowOutcome::Skip, "SKIPPED", 0, 1, true, "OnShowComplete Rewarded_Android Skipped"},
+      {vx::AdShowOutcome::Unknown, "UNKNOWN", 0, 0, false, "OnShowComplete Rewarded_Android Unknown"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logLine);
+    AdsService service;
+    int finished = 0, skipped = 0, ready = 0;
+    service.RewardedVideoSkipped().Subscribe(this, [&] { ++skipped; });
+    service.RewardedVideoReady().Subscribe(this, [&] { ++ready; });
+    service.Initialize();
+    RunFrames(3);
+    Network().Script().NextShow(c.outcome);
+    service.ShowRewardedVideo([&] { ++finished; });
+    RunFrames(4);
+    EXPECT_EQ(finished, c.finishedCalls);
+    EXPECT_EQ(skipped, c.skippedEvents);
+    EXPECT_EQ(ready, c.reloads ? 2 : 1);
+    EXPECT_TRUE(log.Contains(vx::LogLevel::Info, c.logLine));
+    EXPECT_NE(std::find(adTrace.begin(), adTrace.end(), c.trace), adTrace.end());
+
+    // The callback went with the show: a second report without a new show calls nothing.
+    service.OnShowComplete(Placement, vx::ShowCompletionState::Completed);
+    EXPECT_EQ(finished, c.finishedCalls);
+    service.RewardedVideoSkipped().UnsubscribeAll(this);
+    service.RewardedVideoReady().UnsubscribeAll(this);
+  }
+}
+
+TEST_F(Ads, AShowFailureOnlyLogsAndKeepsTheCallbackForTheNextReport) {
+  ads.Initialize();
+  ads.ShowRewardedVideo([this] { ++finishedCalls; }); // before anything loaded
+  RunFrames(3);
+  EXPECT_TRUE(log.Contains(vx::LogLevel::Error, "OnShowFailure"));
+  EXPECT_EQ(finishedCalls, 0);
+  EXPECT_EQ(skippedEvents, 0);
+
+  ads.OnShowComplete(Placement, vx::ShowCompletionState::Completed);
+  EXPECT_EQ(finishedCalls, 1);
+}
+
+TEST_F(Ads, FailedInitializationOrLoadIsLoggedAndNotRetried) {
+  Network().Script().NextInitialization(vx::AdAnswer::Fail);
+  ads.Initialize();
+  RunFrames(5);
+  EXPECT_TRUE(log.Contains(vx::LogLevel::Error, "InternalError - the network could not start"));
+  EXPECT_EQ(adTrace, (std::vector<std::string>{"OnInitializationFailed InternalError the network could not start"}));
+
+  AdsService second;
+  Network().Script().NextLoad(vx::AdAnswer::Fail);
+  second.Initialize();
+  RunFrames(5);
+  EXPECT_TRUE(log.Contains(vx::LogLevel::Error, "OnAdFailedToLoad"));
+  EXPECT_FALSE(second.IsRewardedVideoReady());
+  EXPECT_FALSE(Network().IsLoaded(Placement)) << "no second load was asked for";
+}
+
+TEST_F(Ads, AVideoLoadedForAnotherPlacementOnlyLogs) {
+  ads.OnAdLoaded("Interstitial_Android");
+  EXPECT_FALSE(ads.IsRewardedVideoReady());
+  EXPECT_EQ(readyEvents, 0);
+  EXPECT_TRUE(log.Contains(vx::LogLevel::Info, "OnAdLoaded"));
+}
+
+TEST_F(Ads, AnUnknownCompletionStateIsOutOfRangeAndChangesNothing) {
+  ads.ShowRewardedVideo([this] { ++finishedCalls; });
+  const auto invalid = static_cast<vx::ShowCompletionState>(7);
+  try {
+    ads.OnShowComplete(Placement, invalid);
+    FAIL() << "expected ArgumentOutOfRange";
+  } catch (const ArgumentOutOfRange& e) {
+    EXPECT_EQ(e.ParamName(), "showCompletionState");
+    EXPECT_EQ(e.ActualValue(), 7);
+  }
+  EXPECT_EQ(finishedCalls, 0);
+  ads.OnShowComplete(Placement, vx::ShowCompletionState::Completed);
+  EXPECT_EQ(finishedCalls, 1) << "the callback is still stored";
+}
+
+TEST(AdsSettingsTest, AnIdentifierThatIsNotSevenDigitsNamesTheField) {
+  vx::EngineConfig config{std::filesystem::path(__FILE__).parent_path() / "assets"};
+  vx::Engine engine(config);
+  try {
+    AdsSettings::Load(engine.GetTemplates());
+    FAIL() << "expected a content error";
+  } catch (const vx::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("Ads.json: /IOSGameId: expected a string of seven decimal digits"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
+} // namespace
+} // namespace voltrix
