@@ -23,8 +23,10 @@ GameFixture::~GameFixture() {
 
 std::vector<std::string> GameFixture::TraceOf(const std::string& event) const {
   std::vector<std::string> out;
-  for (const std::string& line : _trace)
-    if (line.rfind(event + " ", 0) == 0) out.push_back(line.substr(event.size() + 1));
+  for (const std::string& line : _trace) {
+    if (line == event) out.emplace_back();
+    else if (line.rfind(event + " ", 0) == 0) out.push_back(line.substr(event.size() + 1));
+  }
   return out;
 }
 

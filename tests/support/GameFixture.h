@@ -16,7 +16,7 @@ protected:
   ~GameFixture() override;
 
   vx::SettingsStore& store() { return vx::SettingsStore::Current(); }
-  // Trace events as "<event> <args>", in order.
+  // Trace events as "<event> <args>", in order; TraceOf gives the args of one event ("" for none).
   const std::vector<std::string>& trace() const { return _trace; }
   std::vector<std::string> TraceOf(const std::string& event) const;
 

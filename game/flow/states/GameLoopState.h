@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/TimedTask.h"
 #include "game/flow/states/IState.h"
 
 namespace voltrix {
@@ -9,8 +10,10 @@ class ISaveLoadService;
 class IGameLoopService;
 class ITimedTaskRunner;
 class HeroView;
+class RoadGenerator;
 
-// The run: energy drains, the road moves; a death saves and opens the continue window a moment later.
+// The run: energy drains and the road moves; a death saves, stops the drain and opens the continue window
+// a moment later; the end of the death fall stops the road.
 class GameLoopState final : public IPayloadedState<HeroView*> {
 public:
   static constexpr const char* TypeName = "GameLoopState";
@@ -21,14 +24,20 @@ public:
       : _windowService(windowService), _saveLoadService(saveLoadService), _gameLoopService(gameLoopService),
         _timedTaskRunner(timedTaskRunner) {}
 
+  // The hero is the one the game-loop service holds; the state works through the service.
   void Enter(HeroView* hero) override;
   void Exit() override;
 
 private:
-  [[maybe_unused]] IWindowService* _windowService;
+  void OnDied();
+  void UpdateWorldData();
+  void OpenContinueWindowWithDelay();
+  vx::TimedTask OpenContinueWindow();
+
+  IWindowService* _windowService;
   ISaveLoadService* _saveLoadService;
-  [[maybe_unused]] IGameLoopService* _gameLoopService;
-  [[maybe_unused]] ITimedTaskRunner& _timedTaskRunner;
+  IGameLoopService* _gameLoopService;
+  ITimedTaskRunner& _timedTaskRunner; // the persistent bootstrapper
 };
 
 } // namespace voltrix

@@ -1,10 +1,20 @@
 #include "game/flow/states/LoadLevelState.h"
 
+#include "engine/core/Engine.h"
+#include "game/audio/ISoundService.h"
+#include "game/common/Constants.h"
 #include "game/flow/GameStateMachine.h"
 #include "game/flow/SceneLoader.h"
 #include "game/flow/states/GameLoopState.h"
+#include "game/hero/HeroAnimator.h"
+#include "game/hero/HeroMover.h"
+#include "game/hero/HeroView.h"
+#include "game/hero/InputHandler.h"
+#include "game/road/RoadGenerator.h"
 #include "game/services/factory/IGameFactory.h"
+#include "game/services/gameloop/IGameLoopService.h"
 #include "game/services/progress/IPersistentProgressService.h"
+#include "game/ui/hud/Hud.h"
 #include "game/ui/services/IUIFactory.h"
 
 namespace voltrix {
@@ -23,7 +33,20 @@ void LoadLevelState::OnLoaded() {
 
 void LoadLevelState::InitUIRoot() { _uiFactory->CreateUIRoot(); }
 
-void LoadLevelState::InitGameWorld() {}
+void LoadLevelState::InitGameWorld() {
+  vx::World& world = vx::Engine::Current().GetWorld();
+  vx::SceneObject& initialPoint = *world.FindWithTag(Constants::Tags::HeroInitialPoint);
+  _hero = _gameFactory->CreateHero(initialPoint)->GetComponent<HeroView>();
+  InputHandler* inputHandler = world.FindWithTag(Constants::Tags::InputField)->GetComponent<InputHandler>();
+  _hero->Mover().Construct(inputHandler);
+  _hero->Animator().Construct(inputHandler);
+  _gameLoopService->SetHeroView(vx::Ref<HeroView>(_hero));
+  _gameFactory->CreateItemMoveTemplate();
+  _gameLoopService->SetRoadGenerator(vx::Ref<RoadGenerator>(_gameFactory->CreateRoadGenerator()->GetComponent<RoadGenerator>()));
+  _gameLoopService->SetHud(vx::Ref<Hud>(_gameFactory->CreateHud()->GetComponent<Hud>()));
+  // The audio holder survived the scene load: its music starts again from the beginning.
+  _soundService->RepeatMusic();
+}
 
 void LoadLevelState::InformProgressReaders() {
   for (const auto& reader : _gameFactory->ProgressReaders())

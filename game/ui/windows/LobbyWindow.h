@@ -3,6 +3,10 @@
 
 #include "game/ui/windows/WindowBase.h"
 
+namespace vx {
+class Button;
+}
+
 namespace voltrix {
 
 class GameStateMachine;
@@ -11,11 +15,26 @@ class IPersistentProgressService;
 
 class LobbyWindow : public WindowBase {
 public:
+  void Configure(vx::ConfigReader& config) override;
+
   // Called by the UI factory right after the window is created.
   void Construct(GameStateMachine* gameStateMachine, ISoundService* soundService,
                  IPersistentProgressService* progressService);
 
+protected:
+  void SubscribeUpdates() override;
+  void CleanUp() override;
+
 private:
+  void EnterLoadLevel();
+  void OpenLeaderboardWindow();
+  void OpenSettingsWindow();
+  // The lobby's decorations go dark while another panel replaces this one.
+  void DisableMenuDecorations();
+
+  vx::Button* _playButton = nullptr;
+  vx::Button* _leaderboardButton = nullptr;
+  vx::Button* _settingsButton = nullptr;
   GameStateMachine* _gameStateMachine = nullptr; // lives as long as the game
 };
 

@@ -1,0 +1,35 @@
+#include "game/hero/HeroMover.h"
+
+#include <cmath>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Config.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+#include "game/hero/ConfigChecks.h"
+#include "game/hero/InputHandler.h"
+
+namespace voltrix {
+
+VX_REGISTER_COMPONENT(HeroMover);
+
+void HeroMover::Configure(vx::ConfigReader& config) {
+  config.Field("_speed", _speed);
+  RequirePositive(config, "_speed", _speed);
+}
+
+void HeroMover::Construct(InputHandler* inputHandler) { _inputHandler = inputHandler; }
+
+void HeroMover::OnAfterFrame() {
+  if (!_inputHandler) return;
+  vx::Transform& transform = GetTransform();
+  glm::vec3 position = transform.Position();
+  // The target stays where the last floor hit put it, so the hero completes its way after the finger lifts.
+  const float targetX = _inputHandler->RaycastHitPosition().x;
+  const float maxStep = _speed * vx::Time::Delta();
+  const float gap = targetX - position.x;
+  position.x = std::fabs(gap) <= maxStep ? targetX : position.x + std::copysign(maxStep, gap);
+  transform.SetPosition(position);
+}
+
+} // namespace voltrix

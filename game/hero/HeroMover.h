@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace voltrix {
+
+class InputHandler;
+
+// Moves the hero sideways towards the floor point under the steering finger, at a fixed speed, after
+// every frame's updates (so it uses the target written in the same frame). The road moves, not the hero:
+// only x changes.
+class HeroMover final : public vx::Component {
+public:
+  void Configure(vx::ConfigReader& config) override;
+  void OnAfterFrame() override;
+
+  // Called by the level loading state before the level's first frame.
+  void Construct(InputHandler* inputHandler);
+
+private:
+  float _speed = 0.0f;                 // units per second
+  vx::Ref<InputHandler> _inputHandler; // on the level's input surface, another object of the scene
+};
+
+} // namespace voltrix

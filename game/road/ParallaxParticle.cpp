@@ -1,0 +1,28 @@
+#include "game/road/ParallaxParticle.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/road/RequiredFields.h"
+
+namespace voltrix {
+
+VX_REGISTER_COMPONENT(ParallaxParticle);
+
+void ParallaxParticle::Configure(vx::ConfigReader& config) {
+  ReadRequiredReference(config, "_particle", _particle);
+  config.Field("_delayBeforeScalingSpeed", _delayBeforeScalingSpeed);
+  config.Field("_timeBetweenScalingSpeed", _timeBetweenScalingSpeed);
+  config.Field("_stepScalingSpeed", _stepScalingSpeed);
+  RequireNotNegative(config, "_delayBeforeScalingSpeed", _delayBeforeScalingSpeed);
+  RequirePositiveSeconds(config, "_timeBetweenScalingSpeed", _timeBetweenScalingSpeed);
+}
+
+void ParallaxParticle::OnCreated() {
+  ScheduleRepeating([this] { ScalingSpeed(); }, _delayBeforeScalingSpeed, _timeBetweenScalingSpeed);
+}
+
+void ParallaxParticle::ScalingSpeed() {
+  _particle->SetVelocityOverLifetimeZMultiplier(_particle->VelocityOverLifetimeZMultiplier() + _stepScalingSpeed);
+}
+
+} // namespace voltrix

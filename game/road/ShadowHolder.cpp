@@ -1,0 +1,9 @@
+#include "game/road/ShadowHolder.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace voltrix {
+
+VX_REGISTER_COMPONENT(ShadowHolder);
+
+} // namespace voltrix

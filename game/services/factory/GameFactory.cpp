@@ -1,0 +1,90 @@
+#include "game/services/factory/GameFactory.h"
+
+#include "engine/core/SceneObject.h"
+#include "game/audio/AudioHolder.h"
+#include "game/hero/HeroDeath.h"
+#include "game/hero/HeroColorInfluencer.h"
+#include "game/hero/HeroEnergy.h"
+#include "game/hero/HeroView.h"
+#include "game/road/ItemBehaviourTemplate.h"
+#include "game/road/RoadGenerator.h"
+#include "game/services/assets/IAssetProvider.h"
+#include "game/services/assets/AssetPath.h"
+#include "game/ui/hud/Hud.h"
+#include "game/ui/hud/HudEnergyBarVFX.h"
+#include "game/ui/hud/ItemsCounter.h"
+#include "game/ui/hud/UIWidgetBar.h"
+
+namespace voltrix {
+
+namespace {
+constexpr glm::vec3 kLobbyCharacterPosition{0.0f, 0.0f, 50.0f};
+}
+
+GameFactory::GameFactory(IAssetProvider* assetProvider, ISoundService* soundService, IWindowService* windowService,
+                         IPersistentProgressService* progressService)
+    : _assetProvider(assetProvider), _soundService(soundService), _windowService(windowService),
+      _progressService(progressService) {}
+
+vx::SceneObject& GameFactory::InstantiateRegistered(const std::string& path, const glm::vec3& at) {
+  vx::SceneObject& object = _assetProvider->Initialize(path, at);
+  RegisterProgressWatcher(object);
+  return object;
+}
+
+vx::SceneObject& GameFactory::InstantiateRegistered(const std::string& path) {
+  vx::SceneObject& object = _assetProvider->Initialize(path);
+  RegisterProgressWatcher(object);
+  return object;
+}
+
+vx::SceneObject* GameFactory::CreateHero(vx::SceneObject& at) {
+  vx::SceneObject& hero = InstantiateRegistered(AssetPath::Hero, at.GetTransform().Position());
+  _heroObject = vx::Ref<vx::SceneObject>(&hero);
+  HeroView& view = *hero.GetComponent<HeroView>();
+  view.Construct(_soundService, _progressService);
+  view.Death().Construct(_soundService);
+  view.Energy().Init();
+  view.ColorInfluencer().Reset();
+  return &hero;
+}
+
+vx::SceneObject* GameFactory::CreateHud() {
+  vx::SceneObject& object = InstantiateRegistered(AssetPath::Hud);
+  Hud& hud = *object.GetComponent<Hud>();
+  HeroView& hero = *_heroObject->GetComponent<HeroView>();
+  hud.UIWidgetBar().Construct(hero.Energy().EnergyParameter(), hero.Energy().MaxEnergyValue(), hero);
+  hud.ItemsCounter().Construct(hero);
+  hud.EnergyBarVFX().Construct(hero);
+  hud.Construct(_windowService, _soundService);
+  return &object;
+}
+
+vx::SceneObject* GameFactory::CreateRoadGenerator() {
+  vx::SceneObject& object = InstantiateRegistered(AssetPath::RoadGenerator);
+  RoadGenerator& generator = *object.GetComponent<RoadGenerator>();
+  generator.Construct(_heroObject->GetTransform());
+  generator.ObjectPools::Construct(
+      vx::Ref<ItemBehaviourTemplate>(_itemAnimationTemplateObject->GetComponent<ItemBehaviourTemplate>()));
+  return &object;
+}
+
+vx::SceneObject* GameFactory::CreateItemMoveTemplate() {
+  vx::SceneObject& object = InstantiateRegistered(AssetPath::ItemMoveTemplate);
+  _itemAnimationTemplateObject = vx::Ref<vx::SceneObject>(&object);
+  return &object;
+}
+
+vx::SceneObject* GameFactory::CreateLobbyCharacter() {
+  return &InstantiateRegistered(AssetPath::RobotMenu, kLobbyCharacterPosition);
+}
+
+vx::SceneObject* GameFactory::CreateAudioHolder() {
+  vx::SceneObject& object = InstantiateRegistered(AssetPath::AudioHolder);
+  AudioHolder& holder = *object.GetComponent<AudioHolder>();
+  holder.Construct(_soundService, _progressService);
+  holder.Init();
+  return &object;
+}
+
+} // namespace voltrix

@@ -1,0 +1,37 @@
+#include "game/ui/hud/Hud.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Config.h"
+#include "engine/ui/Button.h"
+#include "game/audio/ISoundService.h"
+#include "game/ui/hud/HudEnergyBarVFX.h"
+#include "game/ui/hud/ItemsCounter.h"
+#include "game/ui/hud/UIWidgetBar.h"
+#include "game/ui/services/IWindowService.h"
+
+namespace voltrix {
+
+VX_REGISTER_COMPONENT(Hud);
+
+void Hud::Configure(vx::ConfigReader& reader) {
+  reader.Reference("_itemsCounter", _itemsCounter);
+  reader.Reference("_uiWidgetBar", _uiWidgetBar);
+  reader.Reference("energyBarVFX", energyBarVFX);
+  reader.Reference("_exitButton", _exitButton);
+}
+
+void Hud::OnCreated() { _exitButton->AddClickListener(this, &Hud::OpenPauseWindow); }
+
+void Hud::OnDestroyed() { _exitButton->RemoveClickListener(this, &Hud::OpenPauseWindow); }
+
+void Hud::Construct(IWindowService* windowService, ISoundService* soundService) {
+  _windowService = windowService;
+  _soundService = soundService;
+}
+
+void Hud::OpenPauseWindow() {
+  _soundService->PlaySound(SoundType::Buttons);
+  _windowService->Open(WindowId::Pause);
+}
+
+} // namespace voltrix

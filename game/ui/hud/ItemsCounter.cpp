@@ -1,0 +1,33 @@
+#include "game/ui/hud/ItemsCounter.h"
+
+#include <charconv>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Config.h"
+#include "engine/ui/TextLabel.h"
+#include "game/hero/HeroView.h"
+
+namespace voltrix {
+
+VX_REGISTER_COMPONENT(ItemsCounter);
+
+void ItemsCounter::Configure(vx::ConfigReader& reader) { reader.Reference("_textCounter", _textCounter); }
+
+void ItemsCounter::Construct(HeroView& hero) {
+  _hero = vx::Ref<HeroView>(&hero);
+  hero.CollectedItem.Subscribe(this, &ItemsCounter::UpdateCounter);
+  UpdateCounter(hero.NumberOfItem());
+}
+
+void ItemsCounter::OnDestroyed() {
+  if (HeroView* hero = _hero.Get()) hero->CollectedItem.Unsubscribe(this, &ItemsCounter::UpdateCounter);
+}
+
+void ItemsCounter::UpdateCounter(std::int32_t value) {
+  // Decimal digits, no grouping: formatted into a stack buffer, so a pickup allocates nothing here.
+  char digits[16];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  _textCounter->SetText(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+}
+
+} // namespace voltrix

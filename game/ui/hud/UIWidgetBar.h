@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace voltrix {
+
+class EnergyBar;
+class HeroView;
+class IReadOnlyParameterFloat;
+
+// Drives the energy bar from the hero's energy: both the hero's energy news and the parameter's own
+// changes reach it, and the parameter's always come last, with the latest value.
+class UIWidgetBar final : public vx::Component {
+public:
+  void Configure(vx::ConfigReader& reader) override;
+  void OnDestroyed() override;
+
+  void Construct(IReadOnlyParameterFloat& parameter, std::int32_t maxValue, HeroView& hero);
+  void Show();
+  void Hide();
+
+private:
+  void OnParameterChanged(float value);
+
+  EnergyBar* _energyBar = nullptr;
+  std::int32_t _maxValue = 0;                    // the value at which the bar is full
+  IReadOnlyParameterFloat* _parameter = nullptr; // lives on the hero
+  vx::Ref<HeroView> _hero;
+};
+
+} // namespace voltrix
