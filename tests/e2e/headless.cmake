@@ -3,3 +3,5 @@ add_test(NAME e2e.headless_boot
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_boot.sh $<TARGET_FILE:voltrix>)
 add_test(NAME e2e.headless_command_line
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_command_line.sh $<TARGET_FILE:voltrix>)
+add_test(NAME e2e.headless_run_to_continue
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_run_to_continue.sh $<TARGET_FILE:voltrix>)
