@@ -116,6 +116,24 @@ public:
     }
   }
 
+  // A reference the component cannot work without: absent (and not set before, as a retune may leave it
+  // out) is a load error rather than a crash frames later.
+  template <class T>
+  void RequiredReference(const char* name, T& out) {
+    if (Raw(name) == nullptr && !static_cast<bool>(out)) Fail(name, "a reference is required");
+    Reference(name, out);
+  }
+  // Checks on values already read: a zero interval would make a timer fire every frame.
+  void RequirePositive(const char* name, float value) const {
+    if (!(value > 0.0f)) Fail(name, "expected a positive number");
+  }
+  void RequirePositive(const char* name, std::int32_t value) const {
+    if (value <= 0) Fail(name, "expected a positive integer");
+  }
+  void RequireNotNegative(const char* name, float value) const {
+    if (!(value >= 0.0f)) Fail(name, "expected a number of at least 0");
+  }
+
   void Template(const char* name, TemplateRef& out);
   void TemplateList(const char* name, std::vector<TemplateRef>& out);
 

@@ -5,7 +5,6 @@
 #include "engine/render/AnimationEvents.h"
 #include "engine/render/Animator.h"
 #include "engine/time/Time.h"
-#include "game/hero/ConfigChecks.h"
 #include "game/hero/InputHandler.h"
 
 namespace voltrix {
@@ -14,15 +13,15 @@ VX_REGISTER_COMPONENT(HeroAnimator);
 VX_ANIMATION_EVENT(HeroAnimator, EndFalling);
 
 void HeroAnimator::Configure(vx::ConfigReader& config) {
-  RequireReference(config, "_animator", _animator);
+  config.RequiredReference("_animator", _animator);
   config.Field("_timeBetweenSpeedScaling", _timeBetweenSpeedScaling);
   config.Field("_stepScalingSpeed", _stepScalingSpeed);
   config.Field("_speed", _speed);
   config.Field("_maxSpeed", _maxSpeed);
-  RequirePositive(config, "_timeBetweenSpeedScaling", _timeBetweenSpeedScaling);
-  RequirePositive(config, "_stepScalingSpeed", _stepScalingSpeed);
-  RequirePositive(config, "_speed", _speed);
-  RequirePositive(config, "_maxSpeed", _maxSpeed);
+  config.RequirePositive("_timeBetweenSpeedScaling", _timeBetweenSpeedScaling);
+  config.RequirePositive("_stepScalingSpeed", _stepScalingSpeed);
+  config.RequirePositive("_speed", _speed);
+  config.RequirePositive("_maxSpeed", _maxSpeed);
 }
 
 void HeroAnimator::Construct(InputHandler* inputHandler) { _inputHandler = inputHandler; }

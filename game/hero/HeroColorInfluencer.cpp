@@ -6,7 +6,6 @@
 #include "engine/core/Config.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/tween/Tweens.h"
-#include "game/hero/ConfigChecks.h"
 
 namespace voltrix {
 
@@ -23,9 +22,9 @@ void HeroColorInfluencer::Configure(vx::ConfigReader& config) {
   config.Field("_numberOfLoops", _numberOfLoops);
   config.Field("_durationFadeIn", _durationFadeIn);
   config.Field("_durationFadeOut", _durationFadeOut);
-  RequirePositive(config, "_numberOfLoops", _numberOfLoops);
-  RequirePositive(config, "_durationFadeIn", _durationFadeIn);
-  RequirePositive(config, "_durationFadeOut", _durationFadeOut);
+  config.RequirePositive("_numberOfLoops", _numberOfLoops);
+  config.RequirePositive("_durationFadeIn", _durationFadeIn);
+  config.RequirePositive("_durationFadeOut", _durationFadeOut);
 }
 
 void HeroColorInfluencer::Pulse() {

@@ -6,7 +6,6 @@
 #include "engine/core/Config.h"
 #include "engine/platform/Trace.h"
 #include "game/audio/ISoundService.h"
-#include "game/hero/ConfigChecks.h"
 #include "game/hero/HeroAnimator.h"
 #include "game/hero/HeroColorInfluencer.h"
 #include "game/hero/HeroEnergy.h"
@@ -17,9 +16,9 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(HeroDeath);
 
 void HeroDeath::Configure(vx::ConfigReader& config) {
-  RequireReference(config, "_energy", _energy);
-  RequireReference(config, "_animator", _animator);
-  RequireReference(config, "_colorInfluencer", _colorInfluencer);
+  config.RequiredReference("_energy", _energy);
+  config.RequiredReference("_animator", _animator);
+  config.RequiredReference("_colorInfluencer", _colorInfluencer);
 }
 
 void HeroDeath::OnStarted() {

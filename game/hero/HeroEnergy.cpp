@@ -5,7 +5,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
 #include "engine/time/Time.h"
-#include "game/hero/ConfigChecks.h"
 #include "game/hero/HeroDeath.h"
 
 namespace voltrix {
@@ -21,7 +20,7 @@ constexpr float NotFullLowerMargin = 20.0f;
 } // namespace
 
 void HeroEnergy::Configure(vx::ConfigReader& config) {
-  RequireReference(config, "_death", _death);
+  config.RequiredReference("_death", _death);
   config.Field("_defaultEnergyValue", _defaultEnergyValue);
   config.Field("_maxEnergyValue", _maxEnergyValue);
   config.Field("_timeBetweenDecreaseEnergy", _timeBetweenDecreaseEnergy);
@@ -32,13 +31,13 @@ void HeroEnergy::Configure(vx::ConfigReader& config) {
   config.Field("_maxMultipleDecrease", _maxMultipleDecrease);
   config.Field("_ratioBoosting", _ratioBoosting);
   config.Field("_startMultipleDecrease", _startMultipleDecrease);
-  RequirePositive(config, "_timeBetweenDecreaseEnergy", _timeBetweenDecreaseEnergy);
-  RequirePositive(config, "_durationBoosting", _durationBoosting);
-  RequirePositive(config, "_delayBeforeMultipleDecrease", _delayBeforeMultipleDecrease);
-  RequirePositive(config, "_stepDecrease", _stepDecrease);
-  RequirePositive(config, "_stepMultipleDecrease", _stepMultipleDecrease);
-  RequirePositive(config, "_maxMultipleDecrease", _maxMultipleDecrease);
-  RequirePositive(config, "_ratioBoosting", _ratioBoosting);
+  config.RequirePositive("_timeBetweenDecreaseEnergy", _timeBetweenDecreaseEnergy);
+  config.RequirePositive("_durationBoosting", _durationBoosting);
+  config.RequirePositive("_delayBeforeMultipleDecrease", _delayBeforeMultipleDecrease);
+  config.RequirePositive("_stepDecrease", _stepDecrease);
+  config.RequirePositive("_stepMultipleDecrease", _stepMultipleDecrease);
+  config.RequirePositive("_maxMultipleDecrease", _maxMultipleDecrease);
+  config.RequirePositive("_ratioBoosting", _ratioBoosting);
 }
 
 void HeroEnergy::Init() {

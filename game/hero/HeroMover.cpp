@@ -6,7 +6,6 @@
 #include "engine/core/Config.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
-#include "game/hero/ConfigChecks.h"
 #include "game/hero/InputHandler.h"
 
 namespace voltrix {
@@ -15,7 +14,7 @@ VX_REGISTER_COMPONENT(HeroMover);
 
 void HeroMover::Configure(vx::ConfigReader& config) {
   config.Field("_speed", _speed);
-  RequirePositive(config, "_speed", _speed);
+  config.RequirePositive("_speed", _speed);
 }
 
 void HeroMover::Construct(InputHandler* inputHandler) { _inputHandler = inputHandler; }

@@ -4,7 +4,6 @@
 #include "engine/core/Config.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
-#include "game/hero/ConfigChecks.h"
 
 namespace voltrix {
 
@@ -14,8 +13,8 @@ void HeroShadow::Configure(vx::ConfigReader& config) {
   config.Field("_speedScaling", _speedScaling);
   config.Field("_minValue", _minValue);
   config.Field("_maxValue", _maxValue);
-  RequireReference(config, "_holder", _holder);
-  RequirePositive(config, "_speedScaling", _speedScaling);
+  config.RequiredReference("_holder", _holder);
+  config.RequirePositive("_speedScaling", _speedScaling);
   if (!(_minValue < _maxValue)) config.Fail("_maxValue", "expected a value above _minValue");
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
-#include "game/hero/ConfigChecks.h"
 
 namespace voltrix {
 
@@ -13,13 +12,13 @@ VX_REGISTER_COMPONENT(HeroVFX);
 
 void HeroVFX::Configure(vx::ConfigReader& config) {
   config.ReferenceList("_enginesPatricles", _enginesPatricles);
-  RequireReference(config, "_boosterParticle", _boosterParticle);
-  RequireReference(config, "_batteryParticle", _batteryParticle);
-  RequireReference(config, "_boostingBatteryTransform", _boostingBatteryTransform);
-  RequireReference(config, "_defaultBatteryTransform", _defaultBatteryTransform);
+  config.RequiredReference("_boosterParticle", _boosterParticle);
+  config.RequiredReference("_batteryParticle", _batteryParticle);
+  config.RequiredReference("_boostingBatteryTransform", _boostingBatteryTransform);
+  config.RequiredReference("_defaultBatteryTransform", _defaultBatteryTransform);
   config.ReferenceList("_lightingParticles", _lightingParticles);
   config.Field("_durationLighting", _durationLighting);
-  RequirePositive(config, "_durationLighting", _durationLighting);
+  config.RequirePositive("_durationLighting", _durationLighting);
 }
 
 void HeroVFX::OnCreated() { _batteryParticleTransform = &_batteryParticle->GetTransform(); }

@@ -8,7 +8,6 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Trace.h"
 #include "game/audio/ISoundService.h"
-#include "game/hero/ConfigChecks.h"
 #include "game/hero/HeroAnimator.h"
 #include "game/hero/HeroCollisionHandler.h"
 #include "game/hero/HeroColorInfluencer.h"
@@ -36,14 +35,14 @@ void TracePickup(const char* kind, std::int32_t count) {
 } // namespace
 
 void HeroView::Configure(vx::ConfigReader& config) {
-  RequireReference(config, "_mover", _mover);
-  RequireReference(config, "_animator", _animator);
-  RequireReference(config, "_energy", _energy);
-  RequireReference(config, "_death", _death);
-  RequireReference(config, "_vfx", _vfx);
-  RequireReference(config, "_shadow", _shadow);
-  RequireReference(config, "_collisionHandler", _collisionHandler);
-  RequireReference(config, "_colorInfluencer", _colorInfluencer);
+  config.RequiredReference("_mover", _mover);
+  config.RequiredReference("_animator", _animator);
+  config.RequiredReference("_energy", _energy);
+  config.RequiredReference("_death", _death);
+  config.RequiredReference("_vfx", _vfx);
+  config.RequiredReference("_shadow", _shadow);
+  config.RequiredReference("_collisionHandler", _collisionHandler);
+  config.RequiredReference("_colorInfluencer", _colorInfluencer);
 }
 
 void HeroView::Construct(ISoundService* soundService, IPersistentProgressService* progressService) {

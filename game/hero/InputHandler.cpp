@@ -10,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "game/common/Constants.h"
-#include "game/hero/ConfigChecks.h"
 
 namespace voltrix {
 
@@ -31,7 +30,7 @@ std::optional<glm::vec3> PointUnder(glm::vec2 screenPosition, float maxDistance,
 
 void InputHandler::Configure(vx::ConfigReader& config) {
   config.Field("_durationFadeIn", _durationFadeIn);
-  RequirePositive(config, "_durationFadeIn", _durationFadeIn);
+  config.RequirePositive("_durationFadeIn", _durationFadeIn);
 }
 
 void InputHandler::OnCreated() {

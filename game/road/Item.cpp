@@ -1,12 +1,12 @@
 #include "game/road/Item.h"
 
+#include "engine/core/Config.h"
 #include "game/road/ItemAnimator.h"
-#include "game/road/RequiredFields.h"
 
 namespace voltrix {
 
 void Item::Configure(vx::ConfigReader& config) {
-  ReadRequiredReference(config, "_animator", _animator);
+  config.RequiredReference("_animator", _animator);
   config.Field("_reward", _reward);
 }
 

@@ -1,10 +1,10 @@
 #include "game/road/ItemAnimator.h"
 
+#include "engine/core/Config.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "game/road/ItemBehaviourTemplate.h"
 #include "game/road/ModelHolder.h"
-#include "game/road/RequiredFields.h"
 #include "game/road/ShadowHolder.h"
 
 namespace voltrix {
@@ -12,8 +12,8 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(ItemAnimator);
 
 void ItemAnimator::Configure(vx::ConfigReader& config) {
-  ReadRequiredReference(config, "_modelHolder", _modelHolder);
-  ReadRequiredReference(config, "_shadowHolder", _shadowHolder);
+  config.RequiredReference("_modelHolder", _modelHolder);
+  config.RequiredReference("_shadowHolder", _shadowHolder);
 }
 
 void ItemAnimator::OnPhysicsStep() {

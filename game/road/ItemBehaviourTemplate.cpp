@@ -1,8 +1,8 @@
 #include "game/road/ItemBehaviourTemplate.h"
 
+#include "engine/core/Config.h"
 #include "engine/core/ComponentRegistry.h"
 #include "game/road/ModelHolder.h"
-#include "game/road/RequiredFields.h"
 #include "game/road/ShadowHolder.h"
 
 namespace voltrix {
@@ -10,8 +10,8 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(ItemBehaviourTemplate);
 
 void ItemBehaviourTemplate::Configure(vx::ConfigReader& config) {
-  ReadRequiredReference(config, "_modelHolder", _modelHolder);
-  ReadRequiredReference(config, "_shadowHolder", _shadowHolder);
+  config.RequiredReference("_modelHolder", _modelHolder);
+  config.RequiredReference("_shadowHolder", _shadowHolder);
 }
 
 } // namespace voltrix

@@ -1,20 +1,20 @@
 #include "game/road/ParallaxParticle.h"
 
+#include "engine/core/Config.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/road/RequiredFields.h"
 
 namespace voltrix {
 
 VX_REGISTER_COMPONENT(ParallaxParticle);
 
 void ParallaxParticle::Configure(vx::ConfigReader& config) {
-  ReadRequiredReference(config, "_particle", _particle);
+  config.RequiredReference("_particle", _particle);
   config.Field("_delayBeforeScalingSpeed", _delayBeforeScalingSpeed);
   config.Field("_timeBetweenScalingSpeed", _timeBetweenScalingSpeed);
   config.Field("_stepScalingSpeed", _stepScalingSpeed);
-  RequireNotNegative(config, "_delayBeforeScalingSpeed", _delayBeforeScalingSpeed);
-  RequirePositiveSeconds(config, "_timeBetweenScalingSpeed", _timeBetweenScalingSpeed);
+  config.RequireNotNegative("_delayBeforeScalingSpeed", _delayBeforeScalingSpeed);
+  config.RequirePositive("_timeBetweenScalingSpeed", _timeBetweenScalingSpeed);
 }
 
 void ParallaxParticle::OnCreated() {

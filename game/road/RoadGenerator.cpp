@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/core/Config.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/time/Time.h"
 #include "game/road/DifficultyTimer.h"
-#include "game/road/RequiredFields.h"
 #include "game/road/RoadSection.h"
 
 namespace voltrix {
@@ -49,7 +49,7 @@ void ReadSectionTemplates(vx::ConfigReader& config, const char* field, std::vect
 
 void RoadGenerator::Configure(vx::ConfigReader& config) {
   ObjectPools::Configure(config);
-  ReadRequiredReference(config, "_timer", _timer);
+  config.RequiredReference("_timer", _timer);
   ReadSectionTemplates(config, "_easyDifficultySections", _easyDifficultySections);
   ReadSectionTemplates(config, "_mediumDifficultySections", _mediumDifficultySections);
   ReadSectionTemplates(config, "_hardDifficultySections", _hardDifficultySections);
@@ -62,8 +62,8 @@ void RoadGenerator::Configure(vx::ConfigReader& config) {
   config.Field("_stepScalingSpeed", _stepScalingSpeed);
   config.Field("_timeBetweenSpawnBooster", _timeBetweenSpawnBooster);
   if (!(_distanceBetweenRoadSection > 0.0f)) config.Fail("_distanceBetweenRoadSection", "expected a positive distance");
-  RequirePositiveSeconds(config, "_timeBetweenSpeedScaling", _timeBetweenSpeedScaling);
-  RequirePositiveSeconds(config, "_timeBetweenSpawnBooster", _timeBetweenSpawnBooster);
+  config.RequirePositive("_timeBetweenSpeedScaling", _timeBetweenSpeedScaling);
+  config.RequirePositive("_timeBetweenSpawnBooster", _timeBetweenSpawnBooster);
 }
 
 void RoadGenerator::OnCreated() {

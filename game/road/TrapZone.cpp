@@ -1,7 +1,7 @@
 #include "game/road/TrapZone.h"
 
+#include "engine/core/Config.h"
 #include "engine/core/ComponentRegistry.h"
-#include "game/road/RequiredFields.h"
 #include "game/road/TrapZoneAnimator.h"
 
 namespace voltrix {
@@ -9,13 +9,13 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(TrapZone);
 
 void TrapZone::Configure(vx::ConfigReader& config) {
-  ReadRequiredReference(config, "_animator", _animator);
+  config.RequiredReference("_animator", _animator);
   config.Field("_energyValue", _energyValue);
   config.Field("_perTime", _perTime);
   config.Field("_influenceTime", _influenceTime);
   // The hero's drain waits PerTime seconds between ticks: 0 would tick every frame.
-  RequirePositiveSeconds(config, "_perTime", _perTime);
-  RequireNotNegative(config, "_influenceTime", _influenceTime);
+  config.RequirePositive("_perTime", _perTime);
+  config.RequireNotNegative("_influenceTime", _influenceTime);
 }
 
 } // namespace voltrix
