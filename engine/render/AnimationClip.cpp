@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/platform/ContentError.h"
+#include "engine/platform/JsonAssetReader.h"
 
 namespace vx {
 
@@ -17,20 +17,10 @@ constexpr std::pair<const char*, AnimatedProperty> kProperties[] = {
     {"scale.z", AnimatedProperty::ScaleZ},
 };
 
-class ClipReader {
+class ClipReader : public JsonAssetReader {
 public:
-  explicit ClipReader(const std::string& file) : _file(file) {}
+  explicit ClipReader(const std::string& file) : JsonAssetReader(file) {}
 
-  [[noreturn]] void Fail(const std::string& at, const std::string& message) const {
-    throw ContentError(_file + ": " + at + ": " + message);
-  }
-
-  void CheckFields(const Json& object, const std::string& at, std::initializer_list<const char*> known) const {
-    if (!object.is_object()) Fail(at.empty() ? "/" : at, "expected an object");
-    for (auto it = object.begin(); it != object.end(); ++it)
-      if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; }))
-        Fail(at + "/" + it.key(), "unknown field");
-  }
 
   float Number(const Json& v, const std::string& at) const {
     if (!v.is_number()) Fail(at, "expected a number");
@@ -77,7 +67,6 @@ public:
   }
 
 private:
-  const std::string& _file;
 };
 
 } // namespace

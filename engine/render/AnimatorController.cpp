@@ -2,27 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/platform/ContentError.h"
+#include "engine/platform/JsonAssetReader.h"
 #include "engine/render/NameId.h"
 
 namespace vx {
 
 namespace {
 
-class ControllerReader {
+class ControllerReader : public JsonAssetReader {
 public:
-  ControllerReader(const std::string& file, AnimatorController& out) : _file(file), _out(out) {}
+  ControllerReader(const std::string& file, AnimatorController& out) : JsonAssetReader(file), _out(out) {}
 
-  [[noreturn]] void Fail(const std::string& at, const std::string& message) const {
-    throw ContentError(_file + ": " + at + ": " + message);
-  }
-
-  void CheckFields(const Json& object, const std::string& at, std::initializer_list<const char*> known) const {
-    if (!object.is_object()) Fail(at.empty() ? "/" : at, "expected an object");
-    for (auto it = object.begin(); it != object.end(); ++it)
-      if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; }))
-        Fail(at + "/" + it.key(), "unknown field");
-  }
 
   const Json& Array(const Json& json, const char* key) const {
     static const Json empty = Json::array();
@@ -170,7 +160,6 @@ private:
     return {index, comparison, 0.0f, threshold.get<std::int32_t>()};
   }
 
-  const std::string& _file;
   AnimatorController& _out;
 };
 
