@@ -21,7 +21,6 @@ class ClipReader : public JsonAssetReader {
 public:
   explicit ClipReader(const std::string& file) : JsonAssetReader(file) {}
 
-
   float Number(const Json& v, const std::string& at) const {
     if (!v.is_number()) Fail(at, "expected a number");
     return v.get<float>();

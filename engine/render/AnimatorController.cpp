@@ -13,7 +13,6 @@ class ControllerReader : public JsonAssetReader {
 public:
   ControllerReader(const std::string& file, AnimatorController& out) : JsonAssetReader(file), _out(out) {}
 
-
   const Json& Array(const Json& json, const char* key) const {
     static const Json empty = Json::array();
     auto it = json.find(key);
