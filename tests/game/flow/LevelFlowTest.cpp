@@ -137,20 +137,15 @@ TEST_F(LevelFlow, ADeathSavesThenOpensTheContinueWindowOnceAMomentLater) {
 
 TEST_F(LevelFlow, TheRoadKeepsMovingAfterTheDeathUntilTheFallEnds) {
   PlayFromTheLobby();
-  bool fallen = false;
-  Hero().Animator().Falled.Subscribe(this, [&] { fallen = true; });
-  auto roadZ = [&] {
-    RoadSection* section = world().FindComponent<RoadSection>();
-    return section->Owner().GetTransform().Position().z;
-  };
+  auto roadZ = [&] { return world().FindComponent<RoadSection>()->Owner().GetTransform().Position().z; };
   ASSERT_TRUE(StarveTheHero());
   RunFrames(1);
   const float z = roadZ();
   RunFrames(2);
   EXPECT_NE(roadZ(), z) << "still moving after the death";
-  for (int i = 0; i < 600 && !fallen; ++i) RunFrames(1);
-  ASSERT_TRUE(fallen);
-  RunFrames(1);
+  // The end of the fall animation, as its animation event reports it (the continue window, which stops
+  // the clock, may open before the fall has played out).
+  Hero().Animator().EndFalling();
   const float stopped = roadZ();
   RunFrames(30);
   EXPECT_EQ(roadZ(), stopped);

@@ -1,0 +1,82 @@
+#include "game/localization/LocaleSwap.h"
+
+#include <cstdlib>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Config.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "game/localization/StringDatabase.h"
+
+namespace voltrix {
+
+VX_REGISTER_COMPONENT(LocaleSwap);
+
+namespace {
+// The switcher cannot work without its buttons and label, so a template that leaves one out fails at load.
+template <class T> void RequireReference(vx::ConfigReader& reader, const char* field, T*& out) {
+  if (reader.Raw(field) == nullptr) reader.Fail(field, "a reference is required");
+  reader.Reference(field, out);
+}
+} // namespace
+
+void LocaleSwap::Configure(vx::ConfigReader& reader) {
+  reader.RequiredReference("_prevButton", _prevButton);
+  reader.RequiredReference("_nextButton", _nextButton);
+  reader.RequiredReference("_value", _value);
+}
+
+void LocaleSwap::OnStarted() {
+  vx::Localization& strings = StringDatabase();
+  m_localesProvider = &strings.AvailableLocales();
+  m_currentLocaleIndex = -1;
+  if (const vx::Locale* selected = strings.SelectedLocale()) {
+    for (std::size_t i = 0; i < m_localesProvider->size(); ++i)
+      if ((*m_localesProvider)[i].code == selected->code) m_currentLocaleIndex = static_cast<std::int32_t>(i);
+  }
+  m_localesCount = static_cast<std::int32_t>(m_localesProvider->size());
+  _prevButton->AddClickListener(this, &LocaleSwap::PrevLocale);
+  _nextButton->AddClickListener(this, &LocaleSwap::NextLocale);
+  UpdateValue();
+}
+
+void LocaleSwap::OnDestroyed() {
+  _prevButton->RemoveClickListener(this, &LocaleSwap::PrevLocale);
+  _nextButton->RemoveClickListener(this, &LocaleSwap::NextLocale);
+}
+
+std::int32_t LocaleSwap::NextIndex(std::int32_t current, std::int32_t count) { return (current + 1) % count; }
+
+std::int32_t LocaleSwap::PrevIndex(std::int32_t current, std::int32_t count) { return std::abs(current - 1) % count; }
+
+std::string_view LocaleSwap::ShortName(std::string_view displayName) {
+  return displayName.substr(0, displayName.find('('));
+}
+
+// With no locale at all there is nothing to cycle: the buttons do nothing.
+void LocaleSwap::NextLocale() {
+  if (m_localesCount <= 0) return;
+  m_currentLocaleIndex = NextIndex(m_currentLocaleIndex, m_localesCount);
+  SetLocale(m_currentLocaleIndex);
+}
+
+void LocaleSwap::PrevLocale() {
+  if (m_localesCount <= 0) return;
+  m_currentLocaleIndex = PrevIndex(m_currentLocaleIndex, m_localesCount);
+  SetLocale(m_currentLocaleIndex);
+}
+
+void LocaleSwap::SetLocale(std::int32_t index) { SetLocale((*m_localesProvider)[static_cast<std::size_t>(index)]); }
+
+// Selecting raises the engine's locale change, which refreshes every enabled RuntimeLocalizedText.
+void LocaleSwap::SetLocale(const vx::Locale& locale) {
+  StringDatabase().SelectLocale(locale);
+  UpdateValue();
+}
+
+void LocaleSwap::UpdateValue() {
+  const vx::Locale* selected = StringDatabase().SelectedLocale();
+  _value->SetText(selected != nullptr ? ShortName(selected->displayName) : std::string_view{});
+}
+
+} // namespace voltrix
