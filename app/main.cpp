@@ -2,12 +2,26 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/capture/HeadlessScreenshots.h"
 #include "app/core/Options.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/window/RunWindow.h"
 #include "engine/platform/ContentError.h"
+
+namespace {
+
+int RunHeadlessWithScreenshots(const voltrix::app::Options& options) {
+  std::unique_ptr<voltrix::app::HeadlessScreenshots> screenshots;
+  if (!options.screenshotFile.empty() || !options.screenshotsAt.empty())
+    screenshots = std::make_unique<voltrix::app::HeadlessScreenshots>(options);
+  return voltrix::app::RunHeadless(options, screenshots.get());
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,11 +35,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    if (parsed.options->headless) return voltrix::app::RunHeadless(*parsed.options);
-    std::fprintf(stderr, "voltrix: the window is not built yet; use --headless\n");
-    return 1;
+    if (parsed.options->headless) return RunHeadlessWithScreenshots(*parsed.options);
+    return voltrix::app::RunWindow(*parsed.options);
   } catch (const vx::ContentError& e) {
     std::fprintf(stderr, "voltrix: bad content: %s\n", e.what());
+    return 1;
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "voltrix: %s\n", e.what());
     return 1;
   }
 }

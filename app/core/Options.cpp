@@ -42,6 +42,10 @@ const char* Usage() {
          "  --platform NAME       android | iphone | desktop (default desktop)\n"
          "  --scene NAME          start in another scene (default 00_Initial)\n"
          "  --assets DIR          read the assets from DIR\n"
+         "  --screenshot FILE     write the last frame as PNG when the run ends\n"
+         "  --screenshot-at S FILE  write the frame at S unscaled seconds as PNG (repeatable)\n"
+         "  --font FILE           TrueType font of the texts (default DejaVu Sans)\n"
+         "  --mute                play no sound\n"
          "  --help                this text\n";
 }
 
@@ -67,20 +71,30 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (flag == "--trace") {
       o.trace = true;
+    } else if (flag == "--mute") {
+      o.mute = true;
     } else if (flag == "--data-dir" || flag == "--script" || flag == "--platform" || flag == "--scene" ||
-               flag == "--assets") {
+               flag == "--assets" || flag == "--screenshot" || flag == "--font") {
       const std::string* v = value();
       if (v == nullptr || v->empty()) return fail(flag + " needs a value");
       if (flag == "--data-dir") o.dataDir = *v;
       else if (flag == "--script") o.scriptFile = *v;
       else if (flag == "--scene") o.startScene = *v;
       else if (flag == "--assets") o.assetsDir = *v;
+      else if (flag == "--screenshot") o.screenshotFile = *v;
+      else if (flag == "--font") o.fontFile = *v;
       else if (!vx::Device::ParsePlatform(*v)) return fail("--platform must be android, iphone or desktop");
       else o.platform = *v;
     } else if (flag == "--seconds") {
       double s = 0;
       if (!number(s) || s < 0) return fail("--seconds needs a number of seconds >= 0");
       o.seconds = s;
+    } else if (flag == "--screenshot-at") {
+      double at = 0;
+      if (!number(at) || at < 0) return fail("--screenshot-at needs SECONDS >= 0 and a FILE");
+      const std::string* file = value();
+      if (file == nullptr || file->empty()) return fail("--screenshot-at needs SECONDS >= 0 and a FILE");
+      o.screenshotsAt.push_back({at, *file});
     } else if (flag == "--frames") {
       std::uint64_t n = 0;
       if (!number(n)) return fail("--frames needs a whole number");

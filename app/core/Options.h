@@ -22,6 +22,14 @@ struct Options {
   std::string platform = "desktop"; // android | iphone | desktop
   std::string startScene = "00_Initial";
   std::string assetsDir;            // empty: the packaged assets
+  std::string screenshotFile;       // PNG of the last frame, written when the run ends
+  struct TimedScreenshot {
+    double at;                      // unscaled seconds from the start
+    std::string file;
+  };
+  std::vector<TimedScreenshot> screenshotsAt; // in the order given
+  std::string fontFile;             // empty: DejaVu Sans from the system's fonts
+  bool mute = false;                // no sound device at all
 };
 
 struct ParseResult {

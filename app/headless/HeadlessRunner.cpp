@@ -18,8 +18,9 @@ constexpr double kDefaultSeconds = 10.0; // when neither --seconds nor --frames 
 
 class HeadlessRunner final : public ScriptTarget {
 public:
-  HeadlessRunner(const Options& options, std::optional<Script> script)
-      : _options(options), _host(options), _trace(_host.Engine(), options.trace), _script(std::move(script)) {
+  HeadlessRunner(const Options& options, std::optional<Script> script, HeadlessObserver* observer)
+      : _options(options), _host(options), _trace(_host.Engine(), options.trace), _script(std::move(script)),
+        _observer(observer) {
     if (_script) _trace.AddListener([this](std::string_view line) { _script->OnTraceEvent(line, Now()); });
   }
 
@@ -35,7 +36,9 @@ public:
       if (_script) _script->RunDue(Now(), *this);
       if (_quit) break;
       engine.Frame(dt);
+      if (_observer != nullptr) _observer->AfterFrame(engine);
     }
+    if (_observer != nullptr) _observer->AtEnd(engine);
     return 0;
   }
 
@@ -67,13 +70,14 @@ private:
   GameHost _host;
   TraceWriter _trace;
   std::optional<Script> _script;
+  HeadlessObserver* _observer;
   bool _quit = false;
   bool _releaseNextFrame = false;
 };
 
 } // namespace
 
-int RunHeadless(const Options& options) {
+int RunHeadless(const Options& options, HeadlessObserver* observer) {
   std::optional<Script> script;
   if (!options.scriptFile.empty()) {
     try {
@@ -83,7 +87,7 @@ int RunHeadless(const Options& options) {
       return 2;
     }
   }
-  HeadlessRunner runner(options, std::move(script));
+  HeadlessRunner runner(options, std::move(script), observer);
   return runner.Run();
 }
 

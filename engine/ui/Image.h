@@ -4,7 +4,7 @@
 // bottom edge, radial clockwise from the top. Takes touches by default.
 //
 // Template fields: those of UIGraphic, "fill": "none" | "horizontal" | "vertical" | "radial",
-// "fillFraction": number (clamped to 0..1).
+// "fillFraction": number (clamped to 0..1), "cornerRadius": reference pixels (rounded corners; default 0).
 
 #include "engine/ui/UIGraphic.h"
 
@@ -22,10 +22,15 @@ public:
   void SetFill(FillDirection fill) { _fill = fill; }
   float FillFraction() const { return _fillFraction; }
   void SetFillFraction(float fraction); // clamped to 0..1
+  // How far the rounding of the corners reaches in, reference pixels; drawing only, touches still take the
+  // whole rectangle.
+  float CornerRadius() const { return _cornerRadius; }
+  void SetCornerRadius(float radius) { _cornerRadius = radius < 0.0f ? 0.0f : radius; }
 
 private:
   FillDirection _fill = FillDirection::None;
   float _fillFraction = 1.0f;
+  float _cornerRadius = 0.0f; // reference pixels
 };
 
 } // namespace vx

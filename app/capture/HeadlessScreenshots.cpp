@@ -1,0 +1,45 @@
+#include "app/capture/HeadlessScreenshots.h"
+
+#include "app/capture/EglOffscreenContext.h"
+#include "app/capture/Screenshot.h"
+#include "app/render/FontFile.h"
+#include "app/render/GlErrors.h"
+#include "app/render/OffscreenFramebuffer.h"
+#include "app/render/Renderer.h"
+#include "engine/core/Engine.h"
+
+namespace voltrix::app {
+
+HeadlessScreenshots::HeadlessScreenshots(const Options& options)
+    : _schedule(options), _font(ReadFontFile(options.fontFile.empty() ? kDefaultFontFile : options.fontFile)) {}
+
+HeadlessScreenshots::~HeadlessScreenshots() {
+  _framebuffer.reset();
+  _renderer.reset();
+  _context.reset();
+}
+
+void HeadlessScreenshots::AfterFrame(vx::Engine& engine) {
+  for (const std::string& file : _schedule.TakeDue(engine.GetClock().UnscaledTime()))
+    Take(engine, file);
+}
+
+void HeadlessScreenshots::AtEnd(vx::Engine& engine) {
+  if (!_schedule.FinalFile().empty()) Take(engine, _schedule.FinalFile());
+}
+
+void HeadlessScreenshots::Take(vx::Engine& engine, const std::string& file) {
+  const glm::ivec2 size(engine.ScreenWidth(), engine.ScreenHeight());
+  if (!_context) {
+    _context = std::make_unique<EglOffscreenContext>();
+    _renderer = std::make_unique<Renderer>(_font, RenderLook::LoadFrom(engine.Config().assetsDirectory));
+  }
+  if (!_framebuffer || _framebuffer->Size() != size) _framebuffer = std::make_unique<OffscreenFramebuffer>(size);
+  // The engine's screen is the whole picture, as headless input sees it (the UI fits itself inside).
+  const Viewport viewport{0, 0, size.x, size.y};
+  _renderer->Draw(engine, _framebuffer->Name(), size, viewport);
+  SaveScreenshot(_framebuffer->Name(), viewport, size.y, file);
+  CheckGlErrors("taking a screenshot");
+}
+
+} // namespace voltrix::app

@@ -1,0 +1,61 @@
+#pragma once
+// GlyphAtlas: the glyphs of one TrueType font baked once, at start, into a single-channel texture of
+// signed distances (0.5 on the outline, more inside), so that one bake draws sharp text at every size.
+// Covers Latin (with its accented letters), Greek, Cyrillic, common punctuation and a few symbols;
+// code points the font lacks draw as its '?'.
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace voltrix::app {
+
+struct Glyph {
+  glm::vec2 offset{0.0f}; // from the pen position on the baseline to the quad's top-left corner, em units
+  glm::vec2 size{0.0f};   // of the quad, em units (0 for a space)
+  glm::vec2 uvMin{0.0f};
+  glm::vec2 uvMax{0.0f};
+  float advance = 0.0f; // em units
+};
+
+class GlyphAtlas {
+public:
+  // Signed distances are baked this many pixels to the em, with this much margin around each glyph.
+  static constexpr float kBakePixelsPerEm = 40.0f;
+  static constexpr int kPadding = 5;               // pixels
+  static constexpr float kDistancePerPixel = 0.1f; // distance units per pixel of the bake
+
+  // `font` is the whole TrueType file. Throws std::runtime_error when it is not a usable font.
+  explicit GlyphAtlas(std::span<const std::uint8_t> font);
+
+  // The glyph of a code point, or the fallback glyph.
+  const Glyph& Find(char32_t codePoint) const;
+  // The advance adjustment between two letters, em units (0 outside ASCII).
+  float Kerning(char32_t left, char32_t right) const;
+
+  float Ascent() const { return _ascent; }   // em units above the baseline
+  float Descent() const { return _descent; } // em units below it (positive)
+  float LineHeight() const { return _lineHeight; }
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
+  std::size_t GlyphCount() const { return _glyphs.size(); }
+
+private:
+  static constexpr char32_t kAsciiKerned = 128;
+
+  std::unordered_map<char32_t, Glyph> _glyphs;
+  const Glyph* _fallback = nullptr;
+  std::vector<float> _asciiKerning; // kAsciiKerned x kAsciiKerned, em units
+  float _ascent = 0.0f;
+  float _descent = 0.0f;
+  float _lineHeight = 0.0f;
+  int _width = 0;
+  int _height = 0;
+  std::vector<std::uint8_t> _pixels;
+};
+
+} // namespace voltrix::app

@@ -1,0 +1,158 @@
+#include "app/render/MeshGeometry.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace voltrix::app {
+
+namespace {
+
+constexpr int kRoundSegments = 32; // around the y axis of cylinders, cones and spheres
+constexpr int kSphereRings = 16;   // from pole to pole
+constexpr float kRadius = 0.5f;
+
+class Builder {
+public:
+  std::uint16_t Vertex(glm::vec3 position, glm::vec3 normal) {
+    _geometry.vertices.push_back({position, glm::normalize(normal)});
+    return static_cast<std::uint16_t>(_geometry.vertices.size() - 1);
+  }
+  void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) {
+    _geometry.indices.insert(_geometry.indices.end(), {a, b, c});
+  }
+  // Corners in order around the face as seen from outside, counter-clockwise by the face normal's
+  // right-hand rule.
+  void Quad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
+    Triangle(a, b, c);
+    Triangle(a, c, d);
+  }
+  MeshGeometry Take() { return std::move(_geometry); }
+
+private:
+  MeshGeometry _geometry;
+};
+
+glm::vec3 Around(int segment, float radius, float y) {
+  const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kRoundSegments;
+  return {radius * std::cos(angle), y, radius * std::sin(angle)};
+}
+
+MeshGeometry Box() {
+  Builder b;
+  // Each face: its normal and two in-plane axes u, v with cross(u, v) = normal.
+  const glm::vec3 faces[6][3] = {
+      {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
+      {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+  };
+  for (const auto& [n, u, v] : faces) {
+    const glm::vec3 centre = n * 0.5f;
+    const auto a = b.Vertex(centre - u * 0.5f - v * 0.5f, n);
+    const auto c1 = b.Vertex(centre + u * 0.5f - v * 0.5f, n);
+    const auto c2 = b.Vertex(centre + u * 0.5f + v * 0.5f, n);
+    const auto d = b.Vertex(centre - u * 0.5f + v * 0.5f, n);
+    b.Quad(a, c1, c2, d);
+  }
+  return b.Take();
+}
+
+// A flat disc at height y facing up (+y) or down.
+void Cap(Builder& b, float y, bool up) {
+  const glm::vec3 n{0.0f, up ? 1.0f : -1.0f, 0.0f};
+  const auto centre = b.Vertex({0.0f, y, 0.0f}, n);
+  auto previous = b.Vertex(Around(0, kRadius, y), n);
+  for (int s = 1; s <= kRoundSegments; ++s) {
+    const auto next = b.Vertex(Around(s, kRadius, y), n);
+    // Angles grow from +x towards +z, which turns clockwise about +y.
+    if (up)
+      b.Triangle(centre, next, previous);
+    else
+      b.Triangle(centre, previous, next);
+    previous = next;
+  }
+}
+
+MeshGeometry Cylinder() {
+  Builder b;
+  for (int s = 0; s < kRoundSegments; ++s) {
+    const glm::vec3 n0 = Around(s, 1.0f, 0.0f);
+    const glm::vec3 n1 = Around(s + 1, 1.0f, 0.0f);
+    const auto a = b.Vertex(Around(s, kRadius, -0.5f), n0);
+    const auto c = b.Vertex(Around(s + 1, kRadius, -0.5f), n1);
+    const auto d = b.Vertex(Around(s + 1, kRadius, 0.5f), n1);
+    const auto e = b.Vertex(Around(s, kRadius, 0.5f), n0);
+    b.Quad(a, e, d, c);
+  }
+  Cap(b, 0.5f, true);
+  Cap(b, -0.5f, false);
+  return b.Take();
+}
+
+MeshGeometry Cone() {
+  Builder b;
+  // The side's normal leans up by the slope: radius 0.5 over height 1.
+  const float rise = kRadius;
+  for (int s = 0; s < kRoundSegments; ++s) {
+    const glm::vec3 n0 = Around(s, 1.0f, rise);
+    const glm::vec3 n1 = Around(s + 1, 1.0f, rise);
+    // The tip has one vertex per segment, with the normal half-way between the segment's edges.
+    const glm::vec3 mid = glm::normalize(n0 + n1);
+    const auto a = b.Vertex(Around(s, kRadius, -0.5f), n0);
+    const auto c = b.Vertex(Around(s + 1, kRadius, -0.5f), n1);
+    const auto tip = b.Vertex({0.0f, 0.5f, 0.0f}, mid);
+    b.Triangle(a, tip, c);
+  }
+  Cap(b, -0.5f, false);
+  return b.Take();
+}
+
+MeshGeometry Sphere() {
+  Builder b;
+  for (int ring = 0; ring <= kSphereRings; ++ring) {
+    const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / kSphereRings; // 0 at the top
+    const float y = std::cos(polar);
+    const float r = std::sin(polar);
+    for (int s = 0; s <= kRoundSegments; ++s) {
+      const glm::vec3 n = Around(s, r, y);
+      b.Vertex(n * kRadius, ring == 0 || ring == kSphereRings ? glm::vec3(0.0f, y, 0.0f) : n);
+    }
+  }
+  const int row = kRoundSegments + 1;
+  for (int ring = 0; ring < kSphereRings; ++ring) {
+    for (int s = 0; s < kRoundSegments; ++s) {
+      const auto top0 = static_cast<std::uint16_t>(ring * row + s);
+      const auto top1 = static_cast<std::uint16_t>(top0 + 1);
+      const auto bottom0 = static_cast<std::uint16_t>(top0 + row);
+      const auto bottom1 = static_cast<std::uint16_t>(bottom0 + 1);
+      // Degenerate slivers at the poles are skipped.
+      if (ring != 0) b.Triangle(top0, top1, bottom0);
+      if (ring != kSphereRings - 1) b.Triangle(top1, bottom1, bottom0);
+    }
+  }
+  return b.Take();
+}
+
+MeshGeometry Quad() {
+  Builder b;
+  const glm::vec3 n{0.0f, 0.0f, -1.0f};
+  const auto a = b.Vertex({-0.5f, -0.5f, 0.0f}, n);
+  const auto c = b.Vertex({0.5f, -0.5f, 0.0f}, n);
+  const auto d = b.Vertex({0.5f, 0.5f, 0.0f}, n);
+  const auto e = b.Vertex({-0.5f, 0.5f, 0.0f}, n);
+  b.Quad(a, e, d, c);
+  return b.Take();
+}
+
+} // namespace
+
+MeshGeometry BuildPrimitive(vx::PrimitiveMesh mesh) {
+  switch (mesh) {
+  case vx::PrimitiveMesh::Box: return Box();
+  case vx::PrimitiveMesh::Cylinder: return Cylinder();
+  case vx::PrimitiveMesh::Sphere: return Sphere();
+  case vx::PrimitiveMesh::Cone: return Cone();
+  case vx::PrimitiveMesh::Quad: return Quad();
+  }
+  return Box();
+}
+
+} // namespace voltrix::app

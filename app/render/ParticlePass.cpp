@@ -1,0 +1,126 @@
+#include "app/render/ParticlePass.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/render/CameraView.h"
+#include "app/render/RenderLook.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderScene.h"
+
+namespace voltrix::app {
+
+namespace {
+
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec2 uFogRange;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  vCorner = aCorner;
+  // Far particles fade into the fog rather than glowing through it.
+  float fog = smoothstep(uFogRange.x, uFogRange.y, distance(aPosition, uCameraPosition));
+  vColor = vec4(aColor.rgb, aColor.a * (1.0 - fog));
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float r = length(vCorner);
+  // A bright core and a soft halo.
+  float glow = smoothstep(1.0, 0.0, r);
+  float core = smoothstep(0.45, 0.0, r);
+  float a = vColor.a * (glow * glow * 0.8 + core * 0.6);
+  fragColor = vec4(vColor.rgb * a + vec3(core * a * 0.35), 1.0);
+}
+)";
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+} // namespace
+
+ParticlePass::ParticlePass()
+    : _program("particles", kVertex, kFragment), _vertexArray(MakeVertexArray()), _vertices(MakeBuffer()),
+      _indices(MakeBuffer()), _viewProjection(_program.Uniform("uViewProjection")),
+      _cameraPosition(_program.Uniform("uCameraPosition")), _fogRange(_program.Uniform("uFogRange")) {
+  _staging.reserve(kCapacity * 4);
+  // The same two triangles per dot, for every frame: 4 * kCapacity vertices fit a 16-bit index.
+  static_assert(kCapacity * 4 <= 65536);
+  std::vector<std::uint16_t> indices;
+  indices.reserve(kCapacity * 6);
+  for (std::size_t i = 0; i < kCapacity; ++i) {
+    const auto b = static_cast<std::uint16_t>(i * 4);
+    indices.insert(indices.end(), {b, static_cast<std::uint16_t>(b + 1), static_cast<std::uint16_t>(b + 2), b,
+                                   static_cast<std::uint16_t>(b + 2), static_cast<std::uint16_t>(b + 3)});
+  }
+  glBindVertexArray(_vertexArray.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kCapacity * 4 * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, corner)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  glBindVertexArray(0);
+}
+
+void ParticlePass::Draw(const vx::RenderScene& scene, const CameraView& camera, const RenderLook& look) {
+  _staging.clear();
+  const glm::vec3 corners[4] = {-camera.right - camera.up, camera.right - camera.up, camera.right + camera.up,
+                                -camera.right + camera.up};
+  const glm::vec2 cornerUv[4] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
+  for (const vx::ParticleSystem* system : scene.ParticleSystems()) {
+    if (system->ParticleCount() == 0) continue;
+    const glm::mat4 toWorld = system->SimulationToWorld();
+    for (const vx::Particle& p : system->Particles()) {
+      if (_staging.size() + 4 > _staging.capacity()) break;
+      if (p.color.a <= 0.0f || p.size <= 0.0f) continue;
+      const glm::vec3 centre(toWorld * glm::vec4(p.position, 1.0f));
+      const float half = p.size * 0.5f;
+      for (int c = 0; c < 4; ++c)
+        _staging.push_back({centre + corners[c] * half,
+                            cornerUv[c],
+                            {ToByte(p.color.r), ToByte(p.color.g), ToByte(p.color.b), ToByte(p.color.a)}});
+    }
+  }
+  if (_staging.empty()) return;
+
+  _program.Use();
+  glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
+  glUniform3fv(_cameraPosition, 1, &camera.position.x);
+  glUniform2f(_fogRange, look.fogStart, look.fogEnd);
+  glBindVertexArray(_vertexArray.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+  // Orphan last frame's storage so the driver need not wait for it.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kCapacity * 4 * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_staging.size() * sizeof(Vertex)), _staging.data());
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_staging.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+} // namespace voltrix::app

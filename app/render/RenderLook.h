@@ -1,0 +1,48 @@
+#pragma once
+// RenderLook: the scene-wide look the renderer gives every scene: the letterbox bars, the sky behind the
+// world, the sun and ambient light, fog towards the horizon and the text outline. Content, read from
+// assets/Render/Look.json:
+//   { "letterbox": colour,
+//     "sky": { "top": colour, "horizon": colour, "ground": colour },
+//     "light": { "direction": [x, y, z] (the way the light travels), "color", "skyAmbient", "groundAmbient",
+//                "specular": 0..1, "rim": 0..1 },
+//     "fog": { "color": colour, "start": distance, "end": distance },
+//     "text": { "outline": colour, "outlineWidth": 0..0.1 em, "weight": -0.2..0.2 } }
+// Colours are [r, g, b(, a)] in 0..1 or "#RRGGBB(AA)". Every field is optional; unknown fields and bad
+// values are content errors naming the file and field.
+
+#include <filesystem>
+#include <glm/glm.hpp>
+
+namespace voltrix::app {
+
+struct RenderLook {
+  glm::vec4 letterbox{0.02f, 0.02f, 0.04f, 1.0f};
+  glm::vec3 skyTop{0.06f, 0.07f, 0.22f};
+  glm::vec3 skyHorizon{0.55f, 0.30f, 0.62f};
+  glm::vec3 skyGround{0.10f, 0.08f, 0.18f};
+
+  glm::vec3 lightDirection{-0.35f, -1.0f, 0.45f}; // normalised after loading
+  glm::vec3 lightColor{1.0f, 0.96f, 0.90f};
+  glm::vec3 skyAmbient{0.45f, 0.50f, 0.75f};
+  glm::vec3 groundAmbient{0.22f, 0.16f, 0.28f};
+  float specular = 0.25f;
+  float rim = 0.30f;
+
+  glm::vec3 fogColor{0.55f, 0.30f, 0.62f};
+  float fogStart = 30.0f; // world units from the camera
+  float fogEnd = 120.0f;
+
+  glm::vec4 textOutline{0.03f, 0.04f, 0.10f, 0.65f};
+  float textOutlineWidth = 0.08f; // em
+  float textWeight = 0.0f;        // moves the outline of the letters out (bolder) or in
+
+  // Throws vx::ContentError("<file>: /<field>: <reason>"). A missing file gives the defaults above.
+  static RenderLook Load(const std::filesystem::path& file);
+  // assets/Render/Look.json of an assets folder.
+  static RenderLook LoadFrom(const std::filesystem::path& assetsDirectory) {
+    return Load(assetsDirectory / "Render/Look.json");
+  }
+};
+
+} // namespace voltrix::app

@@ -1,0 +1,55 @@
+#include "app/render/Renderer.h"
+
+#include "app/render/CameraView.h"
+#include "app/render/GlErrors.h"
+#include "app/render/OverlayLayer.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderScene.h"
+#include "engine/ui/ReferenceScreen.h"
+
+namespace voltrix::app {
+
+namespace {
+constexpr float kHorizonWithoutCamera = -0.35f; // a scene with no camera shows mostly sky
+} // namespace
+
+Renderer::Renderer(std::span<const std::uint8_t> font, RenderLook look)
+    : _look(std::move(look)), _atlas(font), _ui(_atlas) {
+  CheckGlErrors("setting up the renderer");
+}
+
+void Renderer::Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, const Viewport& viewport) {
+  if (viewport.IsEmpty()) return; // a minimised window: nothing to show
+  _target.Begin(size);
+  glEnable(GL_SCISSOR_TEST);
+  SetGlViewport(viewport, size.y);
+  glClear(GL_DEPTH_BUFFER_BIT); // the sky covers every colour pixel
+  const glm::vec2 pixels(static_cast<float>(viewport.width), static_cast<float>(viewport.height));
+
+  const vx::RenderScene* scene = engine.Module<vx::RenderScene>();
+  const vx::Camera* camera = scene != nullptr ? vx::Camera::Main() : nullptr;
+  if (camera != nullptr) {
+    const CameraView view = CameraView::Of(*camera, _shake.Offset());
+    _backdrop.Draw(_look, view.horizon, pixels);
+    _meshes.Draw(*scene, view, _look);
+    _particles.Draw(*scene, view, _look);
+  } else {
+    _backdrop.Draw(_look, kHorizonWithoutCamera, pixels);
+  }
+
+  _ui.Collect(engine);
+  if (_overlay != nullptr) _overlay->AddTo(_ui, pixels, vx::ReferenceScreen::Of(engine).Scale());
+  _ui.Draw(_look, pixels);
+
+  // The bars around the game, then the game.
+  glBindFramebuffer(GL_FRAMEBUFFER, destination);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, size.x, size.y);
+  glClearColor(_look.letterbox.r, _look.letterbox.g, _look.letterbox.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  _target.Resolve(destination, destination != 0, viewport);
+  CheckGlErrors("drawing a frame");
+}
+
+} // namespace voltrix::app

@@ -1,0 +1,54 @@
+#pragma once
+// Renderer: draws a frame of the engine's world: the sky, the mesh renderers, the particles, the UI model
+// and any overlay, into the game's viewport of a destination framebuffer, with letterbox bars around it.
+// Reads the render and UI models only; needs a current OpenGL ES 3.0 context for its whole life.
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <span>
+
+#include "app/render/BackdropPass.h"
+#include "app/render/CameraShake.h"
+#include "app/render/GlyphAtlas.h"
+#include "app/render/MeshPass.h"
+#include "app/render/ParticlePass.h"
+#include "app/render/RenderLook.h"
+#include "app/render/SceneTarget.h"
+#include "app/render/UiPass.h"
+#include "app/render/Viewport.h"
+
+namespace vx {
+class Engine;
+}
+
+namespace voltrix::app {
+
+class OverlayLayer;
+
+class Renderer {
+public:
+  // `font`: a TrueType file's bytes. Throws std::runtime_error when the font or a shader is unusable.
+  Renderer(std::span<const std::uint8_t> font, RenderLook look);
+
+  // `destination`: a framebuffer of `size` pixels, 0 for the window's (of whatever format the window
+  // system chose) or an RGBA8 one; the game goes in `viewport`.
+  void Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, const Viewport& viewport);
+
+  CameraShake& Shake() { return _shake; }
+  // Drawn above the UI model each frame until cleared; not owned.
+  void SetOverlay(OverlayLayer* overlay) { _overlay = overlay; }
+
+private:
+  RenderLook _look;
+  GlyphAtlas _atlas;
+  SceneTarget _target;
+  BackdropPass _backdrop;
+  MeshPass _meshes;
+  ParticlePass _particles;
+  UiPass _ui;
+  CameraShake _shake;
+  OverlayLayer* _overlay = nullptr;
+};
+
+} // namespace voltrix::app

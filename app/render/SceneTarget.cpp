@@ -1,0 +1,75 @@
+#include "app/render/SceneTarget.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace voltrix::app {
+
+namespace {
+constexpr int kWantedSamples = 4;
+
+GLuint NewRenderbuffer() {
+  GLuint n = 0;
+  glGenRenderbuffers(1, &n);
+  return n;
+}
+GLuint NewFramebuffer() {
+  GLuint n = 0;
+  glGenFramebuffers(1, &n);
+  return n;
+}
+} // namespace
+
+SceneTarget::SceneTarget() {
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  _samples = std::min(kWantedSamples, static_cast<int>(maxSamples));
+  _framebuffer.Reset(NewFramebuffer());
+}
+
+void SceneTarget::Begin(glm::ivec2 size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+  if (size == _size) return;
+  _size = size;
+  _color.Reset(NewRenderbuffer());
+  glBindRenderbuffer(GL_RENDERBUFFER, _color.Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, size.x, size.y);
+  _depth.Reset(NewRenderbuffer());
+  glBindRenderbuffer(GL_RENDERBUFFER, _depth.Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color.Name());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Name());
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    throw std::runtime_error("the driver cannot draw into a multisampled framebuffer");
+
+  if (!_resolved) _resolved.Reset(NewFramebuffer());
+  _resolvedColor.Reset(NewRenderbuffer());
+  glBindRenderbuffer(GL_RENDERBUFFER, _resolvedColor.Name());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, _resolved.Name());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _resolvedColor.Name());
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    throw std::runtime_error("the driver cannot make an RGBA8 framebuffer");
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+}
+
+void SceneTarget::Resolve(GLuint destination, bool destinationIsRgba8, const Viewport& viewport) {
+  // A multisample resolve must keep the rectangle where it is; so does the copy after it.
+  const int x0 = viewport.x;
+  const int y0 = _size.y - viewport.y - viewport.height;
+  const int x1 = x0 + viewport.width;
+  const int y1 = y0 + viewport.height;
+  glDisable(GL_SCISSOR_TEST);
+  const GLuint resolveInto = destinationIsRgba8 ? destination : _resolved.Name();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveInto);
+  glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (resolveInto != destination) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveInto);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, destination);
+}
+
+} // namespace voltrix::app

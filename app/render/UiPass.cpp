@@ -1,0 +1,216 @@
+#include "app/render/UiPass.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/render/GlyphAtlas.h"
+#include "app/render/RenderLook.h"
+#include "app/render/TextLayout.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ReferenceScreen.h"
+#include "engine/ui/UITree.h"
+
+namespace voltrix::app {
+
+namespace {
+
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec2 aLocal;
+layout(location = 3) in vec2 aHalfSize;
+layout(location = 4) in vec4 aStyle;
+layout(location = 5) in vec4 aColor;
+uniform vec2 uViewport; // pixels
+out vec2 vUv;
+out vec2 vLocal;
+flat out vec2 vHalfSize;
+flat out vec4 vStyle;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vLocal = aLocal;
+  vHalfSize = aHalfSize;
+  vStyle = aStyle;
+  vColor = aColor;
+  gl_Position = vec4(aPosition.x / uViewport.x * 2.0 - 1.0, 1.0 - aPosition.y / uViewport.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// Output is premultiplied by alpha.
+const char* kFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec2 vLocal;
+flat in vec2 vHalfSize;
+flat in vec4 vStyle;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+uniform vec4 uOutlineColor;
+uniform float uOutlineWidth; // distance units
+uniform float uWeight;
+out vec4 fragColor;
+
+const float kPi = 3.14159265;
+
+// Signed distance to the edge of a rounded rectangle, in pixels (negative inside).
+float RoundedBox(vec2 p, vec2 halfSize, float radius) {
+  vec2 q = abs(p) - (halfSize - radius);
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+
+void main() {
+  float mode = vStyle.x;
+  if (mode > 0.5 && mode < 1.5) {
+    float d = texture(uAtlas, vUv).r;
+    float w = max(fwidth(d) * 0.7, 1e-3);
+    float edge = 0.5 - uWeight;
+    float fill = smoothstep(edge - w, edge + w, d);
+    float outline = smoothstep(edge - uOutlineWidth - w, edge - uOutlineWidth + w, d) * uOutlineColor.a;
+    vec4 letter = vec4(vColor.rgb * fill, fill);
+    vec4 ring = vec4(uOutlineColor.rgb, 1.0) * outline * (1.0 - fill);
+    fragColor = (letter + ring) * vColor.a;
+    return;
+  }
+  float coverage = clamp(0.5 - RoundedBox(vLocal, vHalfSize, vStyle.y), 0.0, 1.0);
+  if (mode > 1.5) {
+    // Clockwise from twelve o'clock; y grows downwards on the screen.
+    float turn = atan(vLocal.x, -vLocal.y) / (2.0 * kPi);
+    if (turn < 0.0) turn += 1.0;
+    coverage *= step(turn, vStyle.z);
+  }
+  fragColor = vec4(vColor.rgb, 1.0) * vColor.a * coverage;
+}
+)";
+
+} // namespace
+
+UiPass::UiPass(const GlyphAtlas& atlas)
+    : _atlas(atlas), _program("ui", kVertex, kFragment), _texture(MakeTexture()), _vertexArray(MakeVertexArray()),
+      _vertices(MakeBuffer()), _indices(MakeBuffer()), _viewport(_program.Uniform("uViewport")),
+      _atlasSampler(_program.Uniform("uAtlas")), _outlineColor(_program.Uniform("uOutlineColor")),
+      _outlineWidth(_program.Uniform("uOutlineWidth")), _weight(_program.Uniform("uWeight")) {
+  glBindTexture(GL_TEXTURE_2D, _texture.Name());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+               atlas.Pixels().data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  std::vector<std::uint16_t> indices;
+  indices.reserve(UiBatch::kQuadCapacity * 6);
+  static_assert(UiBatch::kQuadCapacity * 4 <= 65536);
+  for (std::size_t i = 0; i < UiBatch::kQuadCapacity; ++i) {
+    const auto b = static_cast<std::uint16_t>(i * 4);
+    indices.insert(indices.end(), {b, static_cast<std::uint16_t>(b + 1), static_cast<std::uint16_t>(b + 2), b,
+                                   static_cast<std::uint16_t>(b + 2), static_cast<std::uint16_t>(b + 3)});
+  }
+  glBindVertexArray(_vertexArray.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(UiBatch::kQuadCapacity * 4 * sizeof(UiVertex)), nullptr,
+               GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+               GL_STATIC_DRAW);
+  const auto attribute = [](GLuint index, GLint count, GLenum type, bool normalise, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, normalise ? GL_TRUE : GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 2, GL_FLOAT, false, offsetof(UiVertex, position));
+  attribute(1, 2, GL_FLOAT, false, offsetof(UiVertex, uv));
+  attribute(2, 2, GL_FLOAT, false, offsetof(UiVertex, local));
+  attribute(3, 2, GL_FLOAT, false, offsetof(UiVertex, halfSize));
+  attribute(4, 4, GL_FLOAT, false, offsetof(UiVertex, style));
+  attribute(5, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, color));
+  glBindVertexArray(0);
+}
+
+void UiPass::Collect(vx::Engine& engine) {
+  _batch.Clear();
+  vx::UICanvases* canvases = engine.Module<vx::UICanvases>();
+  if (canvases == nullptr) return;
+  const vx::ReferenceScreen screen = vx::ReferenceScreen::Of(engine);
+  vx::UITree::Walk(*canvases, [&](const vx::UINode& node) {
+    if (node.group.alpha <= 0.0f) return false; // nothing below a hidden group shows
+    const vx::PixelRect rect = screen.ToScreen(node.rect);
+    for (const auto& component : node.object->Components()) {
+      if (!component->Enabled()) continue;
+      if (const auto* image = dynamic_cast<const vx::Image*>(component.get()))
+        AddImage(*image, rect, node.group.alpha, screen.Scale());
+      else if (const auto* label = dynamic_cast<const vx::TextLabel*>(component.get()))
+        AddLabel(*label, rect, node.group.alpha, screen.Scale());
+    }
+    return true;
+  });
+}
+
+void UiPass::AddImage(const vx::Image& image, const vx::PixelRect& rect, float alpha, float scale) {
+  glm::vec4 color = image.Color();
+  color.a *= alpha;
+  if (color.a <= 0.0f || rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
+  const float radius = image.CornerRadius() * scale;
+  const float fraction = image.FillFraction();
+  switch (image.Fill()) {
+  case vx::FillDirection::None: _batch.AddShape(rect, color, radius); return;
+  case vx::FillDirection::Horizontal:
+    if (fraction > 0.0f) _batch.AddShape(rect, {rect.min, {rect.size.x * fraction, rect.size.y}}, color, radius);
+    return;
+  case vx::FillDirection::Vertical:
+    if (fraction > 0.0f) {
+      const float height = rect.size.y * fraction;
+      _batch.AddShape(rect, {{rect.min.x, rect.Max().y - height}, {rect.size.x, height}}, color, radius);
+    }
+    return;
+  case vx::FillDirection::Radial:
+    if (fraction > 0.0f) _batch.AddRadialShape(rect, color, radius, fraction);
+    return;
+  }
+}
+
+void UiPass::AddLabel(const vx::TextLabel& label, const vx::PixelRect& rect, float alpha, float scale) {
+  glm::vec4 color = label.Color();
+  color.a *= alpha;
+  if (color.a <= 0.0f || label.Text().empty()) return;
+  AddText(label.Text(), rect, label.FontSize() * scale, label.Alignment(), color);
+}
+
+void UiPass::AddText(std::string_view text, const vx::PixelRect& rect, float size, vx::TextAlignment alignment,
+                     const glm::vec4& color) {
+  LayOutText(_atlas, text, rect, size, alignment, [&](const PlacedLetter& letter) {
+    _batch.AddLetter(letter.min, letter.max, letter.glyph->uvMin, letter.glyph->uvMax, color);
+  });
+}
+
+void UiPass::Draw(const RenderLook& look, glm::vec2 viewportPixels) {
+  if (_batch.QuadCount() == 0) return;
+  _program.Use();
+  glUniform2f(_viewport, viewportPixels.x, viewportPixels.y);
+  glUniform1i(_atlasSampler, 0);
+  glUniform4fv(_outlineColor, 1, &look.textOutline.x);
+  glUniform1f(_outlineWidth, look.textOutlineWidth * GlyphAtlas::kBakePixelsPerEm * GlyphAtlas::kDistancePerPixel);
+  glUniform1f(_weight, look.textWeight);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _texture.Name());
+  glBindVertexArray(_vertexArray.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(UiBatch::kQuadCapacity * 4 * sizeof(UiVertex)), nullptr,
+               GL_STREAM_DRAW);
+  const std::vector<UiVertex>& vertices = _batch.Vertices();
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data());
+
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_batch.QuadCount() * 6), GL_UNSIGNED_SHORT, nullptr);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+} // namespace voltrix::app

@@ -1,0 +1,52 @@
+#pragma once
+// UiPass: the UI model over the world. Walks the canvases in drawing order (engine/ui/UITree.h), turns
+// every enabled image and text label into quads in viewport pixels, with the opacity of the canvas groups
+// above it, and draws the whole batch at once. Other layers above the UI (the video overlay) add their
+// quads to the same batch before it is drawn.
+
+#include <glm/glm.hpp>
+
+#include "app/render/GlObject.h"
+#include "app/render/ShaderProgram.h"
+#include "app/render/UiBatch.h"
+#include "engine/ui/TextLabel.h"
+
+namespace vx {
+class Engine;
+class Image;
+} // namespace vx
+
+namespace voltrix::app {
+
+class GlyphAtlas;
+struct RenderLook;
+
+class UiPass {
+public:
+  explicit UiPass(const GlyphAtlas& atlas);
+
+  UiBatch& Batch() { return _batch; }
+  const GlyphAtlas& Atlas() const { return _atlas; }
+
+  // Starts a frame's batch with the engine's UI.
+  void Collect(vx::Engine& engine);
+  // Text in the batch, in viewport pixels (for layers drawn above the UI model).
+  void AddText(std::string_view text, const vx::PixelRect& rect, float size, vx::TextAlignment alignment,
+               const glm::vec4& color);
+  void Draw(const RenderLook& look, glm::vec2 viewportPixels);
+
+private:
+  void AddImage(const vx::Image& image, const vx::PixelRect& rect, float alpha, float scale);
+  void AddLabel(const vx::TextLabel& label, const vx::PixelRect& rect, float alpha, float scale);
+
+  const GlyphAtlas& _atlas;
+  ShaderProgram _program;
+  GlTexture _texture;
+  GlVertexArray _vertexArray;
+  GlBuffer _vertices;
+  GlBuffer _indices;
+  UiBatch _batch;
+  GLint _viewport, _atlasSampler, _outlineColor, _outlineWidth, _weight;
+};
+
+} // namespace voltrix::app

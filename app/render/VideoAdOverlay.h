@@ -1,0 +1,31 @@
+#pragma once
+// VideoAdOverlay: the simulated network's video, drawn over the whole game while it is on screen: a
+// sponsor's card with a little animation, a ring counting down the seconds left, and from the first second
+// on a skip button. Everything runs on the video's own (unscaled) clock, so it plays while the game's time
+// stands still behind it.
+
+#include "app/render/OverlayLayer.h"
+#include "engine/ui/PixelRect.h"
+
+namespace vx {
+class AdsNetwork;
+}
+
+namespace voltrix::app {
+
+class VideoAdOverlay final : public OverlayLayer {
+public:
+  // The skip button, in reference pixels (1080 x 1920); the window's input tests taps against it.
+  static vx::PixelRect SkipButtonRect();
+
+  explicit VideoAdOverlay(const vx::AdsNetwork& network) : _network(network) {}
+
+  void AddTo(UiPass& ui, glm::vec2 viewportPixels, float referenceScale) override;
+
+private:
+  const vx::AdsNetwork& _network;
+  int _countdownSeconds = -1; // what _countdown says; written again only when it changes
+  char _countdown[8] = {};
+};
+
+} // namespace voltrix::app

@@ -1,0 +1,22 @@
+#pragma once
+// SdlEventPump: hands every pending SDL event of the game's window to the window run, with pointer
+// positions converted to framebuffer pixels.
+
+namespace voltrix::app {
+
+class SdlWindow;
+class WindowEvents;
+
+class SdlEventPump {
+public:
+  explicit SdlEventPump(const SdlWindow& window) : _window(window) {}
+
+  void Poll(WindowEvents& events);
+  // Sleeps until an event arrives or `milliseconds` pass, then polls (used while the window is hidden).
+  void Wait(WindowEvents& events, int milliseconds);
+
+private:
+  const SdlWindow& _window;
+};
+
+} // namespace voltrix::app

@@ -1,0 +1,78 @@
+#include "app/sdl/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include <stdexcept>
+
+#include "engine/platform/Log.h"
+
+namespace voltrix::app {
+
+namespace {
+
+void RequestGlesContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  // The renderer draws into its own multisampled target and resolves into the window, which therefore
+  // needs no depth and no samples of its own.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+}
+
+// Adaptive vsync (late frames are not held back) where the driver has it, else plain vsync.
+bool EnableVsync() {
+  if (SDL_GL_SetSwapInterval(-1) == 0) return true;
+  return SDL_GL_SetSwapInterval(1) == 0;
+}
+
+} // namespace
+
+SdlWindow::SdlWindow(const std::string& title, int width, int height) {
+  RequestGlesContext();
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (_window == nullptr) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  _context = SDL_GL_CreateContext(_window);
+  if (_context == nullptr) {
+    const std::string reason = SDL_GetError();
+    SDL_DestroyWindow(_window);
+    throw std::runtime_error("cannot make an OpenGL ES 3.0 context: " + reason);
+  }
+  SDL_GL_MakeCurrent(_window, _context);
+  _vsync = EnableVsync();
+  if (!_vsync) vx::Log::Info("no vsync: the frame rate is capped at 60");
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_GL_DeleteContext(_context);
+  SDL_DestroyWindow(_window);
+}
+
+glm::ivec2 SdlWindow::DrawableSize() const {
+  glm::ivec2 size{0};
+  SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+  return size;
+}
+
+glm::ivec2 SdlWindow::PointSize() const {
+  glm::ivec2 size{0};
+  SDL_GetWindowSize(_window, &size.x, &size.y);
+  return size;
+}
+
+std::uint32_t SdlWindow::Id() const { return SDL_GetWindowID(_window); }
+
+void SdlWindow::ToggleFullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    vx::Log::Warning(std::string("cannot toggle fullscreen: ") + SDL_GetError());
+}
+
+void SdlWindow::Swap() { SDL_GL_SwapWindow(_window); }
+
+} // namespace voltrix::app

@@ -1,0 +1,37 @@
+#pragma once
+// SdlWindow: the game's window with its OpenGL ES 3.0 context. Portrait, resizable, high-DPI aware: the
+// drawable (framebuffer pixels) may be larger than the window's size in screen points.
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+
+struct SDL_Window;
+
+namespace voltrix::app {
+
+class SdlWindow {
+public:
+  // Needs SDL's video subsystem. Throws std::runtime_error with SDL's reason when the window or a GLES 3.0
+  // context cannot be made.
+  SdlWindow(const std::string& title, int width, int height);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  glm::ivec2 DrawableSize() const; // framebuffer pixels
+  glm::ivec2 PointSize() const;    // screen points, the unit of mouse events
+  std::uint32_t Id() const;
+  // Whether swaps wait for the display; when not, the loop paces itself.
+  bool Vsync() const { return _vsync; }
+
+  void ToggleFullscreen();
+  void Swap();
+
+private:
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr; // SDL_GLContext
+  bool _vsync = false;
+};
+
+} // namespace voltrix::app

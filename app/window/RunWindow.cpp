@@ -1,0 +1,77 @@
+#include "app/window/RunWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include "app/core/GameHost.h"
+#include "app/headless/Script.h"
+#include "app/render/FontFile.h"
+#include "app/render/Renderer.h"
+#include "app/sdl/SdlHaptics.h"
+#include "app/sdl/SdlLibrary.h"
+#include "app/sdl/SdlMixerAudioDevice.h"
+#include "app/sdl/SdlWindow.h"
+#include "app/window/WindowRun.h"
+#include "engine/audio/Audio.h"
+#include "engine/platform/ContentError.h"
+#include "engine/platform/Log.h"
+
+namespace voltrix::app {
+
+namespace {
+
+// The pieces of the window run that may be missing (sound, haptics) or fail at start (window, font).
+int Start(const Options& options) {
+  std::optional<Script> script;
+  if (!options.scriptFile.empty()) {
+    try {
+      script = Script::Load(options.scriptFile);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "voltrix: %s\n", e.what());
+      return 2;
+    }
+  }
+  const std::vector<std::uint8_t> font = ReadFontFile(options.fontFile.empty() ? kDefaultFontFile : options.fontFile);
+
+  SdlLibrary sdl;
+  std::string error;
+  if (!sdl.Start(SDL_INIT_VIDEO, error)) throw std::runtime_error("no video: " + error);
+  SdlWindow window("Voltrix Runner", options.width, options.height);
+  GameHost host(options);
+  Renderer renderer(font, RenderLook::LoadFrom(host.Engine().Config().assetsDirectory));
+
+  SdlMixerAudioDevice* audio = nullptr;
+  if (!options.mute) {
+    std::unique_ptr<SdlMixerAudioDevice> device;
+    if (sdl.Start(SDL_INIT_AUDIO, error)) device = SdlMixerAudioDevice::Open(error);
+    audio = device.get();
+    // The engine owns the device from here; it closes before SDL does.
+    if (device)
+      vx::Audio::Current().SetDevice(std::move(device));
+    else
+      vx::Log::Warning("no sound device (" + error + "): the game plays silent");
+  }
+  std::unique_ptr<SdlHaptics> haptics;
+  if (sdl.Start(SDL_INIT_HAPTIC, error)) haptics = std::make_unique<SdlHaptics>();
+
+  WindowRun run(options, std::move(script), window, renderer, host, audio, haptics.get());
+  return run.Run();
+}
+
+} // namespace
+
+int RunWindow(const Options& options) {
+  try {
+    return Start(options);
+  } catch (const vx::ContentError&) {
+    throw; // main reports bad content in one way for both runs
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "voltrix: %s\n", e.what());
+    return 1;
+  }
+}
+
+} // namespace voltrix::app

@@ -1,0 +1,29 @@
+#include "app/window/VideoAdInput.h"
+
+#include "app/render/VideoAdOverlay.h"
+#include "engine/ads/AdsNetwork.h"
+#include "engine/ui/ReferenceScreen.h"
+
+namespace voltrix::app {
+
+bool VideoAdInput::OnPress(const vx::Engine&, glm::vec2) {
+  if (_network.ShowingVideo() == nullptr) return false;
+  _pressed = true;
+  return true;
+}
+
+bool VideoAdInput::OnRelease(const vx::Engine& engine, glm::vec2 screen) {
+  const bool pressed = _pressed;
+  _pressed = false;
+  const vx::AdVideo* video = _network.ShowingVideo();
+  if (video == nullptr) return pressed; // the video ended under the finger: its release goes nowhere
+  if (!pressed) return true;
+  const glm::vec2 reference = vx::ReferenceScreen::Of(engine).ToReference(screen);
+  if (video->CanSkip() && VideoAdOverlay::SkipButtonRect().Contains(reference))
+    _network.FinishShow(vx::ShowCompletionState::Skipped);
+  else
+    _network.ClickShow();
+  return true;
+}
+
+} // namespace voltrix::app

@@ -1,0 +1,21 @@
+#pragma once
+// WindowEvents: what the window run reacts to, as the machine's event source reports it.
+
+#include "app/window/PointerSample.h"
+
+namespace voltrix::app {
+
+class WindowEvents {
+public:
+  virtual ~WindowEvents() = default;
+  virtual void OnQuitRequested() = 0;
+  virtual void OnPointer(const PointerSample& sample) = 0;
+  // The window no longer gets the keyboard and touches (another window is in front).
+  virtual void OnFocusLost() = 0;
+  // Minimised or sent to the background: nothing on the screen until OnShown.
+  virtual void OnHidden() = 0;
+  virtual void OnShown() = 0;
+  virtual void OnFullscreenToggled() = 0;
+};
+
+} // namespace voltrix::app

@@ -1,0 +1,86 @@
+#pragma once
+// WindowRun: the game in a window. Each frame: the machine's events -> the pointer and the script into the
+// engine's input -> the engine's frame at the real frame time -> draw -> screenshots due -> swap.
+// Closing the window, --seconds/--frames or the script's quit ends it.
+
+#include <optional>
+
+#include "app/capture/ScreenshotSchedule.h"
+#include "app/core/GameHost.h"
+#include "app/core/Options.h"
+#include "app/headless/Script.h"
+#include "app/headless/TraceWriter.h"
+#include "app/render/Renderer.h"
+#include "app/render/VideoAdOverlay.h"
+#include "app/sdl/SdlEventPump.h"
+#include "app/window/FramePacer.h"
+#include "app/window/PointerRouter.h"
+#include "app/window/PointerSink.h"
+#include "app/window/VideoAdInput.h"
+#include "app/window/WindowEvents.h"
+
+namespace voltrix::app {
+
+class SdlWindow;
+class SdlHaptics;
+class SdlMixerAudioDevice;
+
+class WindowRun final : public WindowEvents, public PointerSink, public ScriptTarget {
+public:
+  // Everything passed in outlives the run; `audio` and `haptics` may be missing.
+  WindowRun(const Options& options, std::optional<Script> script, SdlWindow& window, Renderer& renderer, GameHost& host,
+            SdlMixerAudioDevice* audio, SdlHaptics* haptics);
+  ~WindowRun() override;
+  WindowRun(const WindowRun&) = delete;
+  WindowRun& operator=(const WindowRun&) = delete;
+
+  int Run();
+
+  void OnQuitRequested() override { _quit = true; }
+  void OnPointer(const PointerSample& sample) override { _router.Route(sample); }
+  void OnFocusLost() override;
+  void OnHidden() override;
+  void OnShown() override;
+  void OnFullscreenToggled() override;
+
+  void Press(glm::vec2 screen) override;
+  void Move(glm::vec2 screen) override;
+  void Release(glm::vec2 screen) override;
+
+  void Press(float x, float y) override { Press(glm::vec2(x, y)); }
+  void Move(float x, float y) override { Move(glm::vec2(x, y)); }
+  void Release() override { Release(_lastPointer); }
+  bool Tap(const std::string& path) override;
+  void SetNextAdOutcome(const std::string& outcome) override;
+  void Quit() override { _quit = true; }
+
+private:
+  void FitViewport();
+  void Draw();
+  void TakeScreenshot(const std::string& file);
+  bool Finished(std::uint64_t frame) const;
+  double Now() const;
+
+  Options _options;
+  SdlWindow& _window;
+  Renderer& _renderer;
+  GameHost& _host;
+  SdlMixerAudioDevice* _audio;
+  TraceWriter _trace;
+  std::optional<Script> _script;
+  SdlEventPump _events;
+  PointerRouter _router;
+  VideoAdOverlay _overlay;
+  VideoAdInput _videoInput;
+  FramePacer _pacer;
+  ScreenshotSchedule _screenshots;
+  glm::ivec2 _framebuffer{0};
+  Viewport _viewport;
+  glm::vec2 _lastPointer{0.0f};
+  bool _gestureOnVideo = false; // the held pointer went down on the video overlay
+  bool _releaseNextFrame = false;
+  bool _hidden = false;
+  bool _quit = false;
+};
+
+} // namespace voltrix::app

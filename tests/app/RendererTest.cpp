@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "app/capture/EglOffscreenContext.h"
+#include "app/render/FontFile.h"
+#include "app/render/GlErrors.h"
+#include "app/render/OffscreenFramebuffer.h"
+#include "app/render/PixelReadback.h"
+#include "app/render/Renderer.h"
+#include "app/render/VideoAdOverlay.h"
+#include "engine/ads/AdsNetwork.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ReferenceScreen.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIRect.h"
+#include "support/EngineFixture.h"
+
+namespace voltrix::app {
+namespace {
+
+constexpr int kWidth = 180;
+constexpr int kHeight = 320;
+
+vx::EngineConfig SmallScreen() {
+  vx::EngineConfig config;
+  config.screenWidth = kWidth;
+  config.screenHeight = kHeight;
+  return config;
+}
+
+// A scene drawn by the real renderer into an offscreen framebuffer of a windowless GLES context: a camera
+// looking at an unlit red box, and a UI canvas above it. The context and the renderer serve the whole suite.
+class RendererTest : public vx::test::EngineFixture {
+protected:
+  RendererTest() : EngineFixture(SmallScreen()) {}
+
+  static void SetUpTestSuite() {
+    try {
+      context = std::make_unique<EglOffscreenContext>();
+    } catch (const std::exception& e) {
+      skipReason = e.what();
+      return;
+    }
+    renderer = std::make_unique<Renderer>(ReadFontFile(kDefaultFontFile), RenderLook{});
+    target = std::make_unique<OffscreenFramebuffer>(glm::ivec2(kWidth, kHeight));
+  }
+  static void TearDownTestSuite() {
+    target.reset();
+    renderer.reset();
+    context.reset();
+  }
+
+  void SetUp() override {
+    if (!context) GTEST_SKIP() << skipReason;
+
+    vx::SceneObject& camera = world().CreateObject("Camera");
+    camera.GetTransform().SetLocalPosition({0.0f, 0.0f, -5.0f});
+    camera.AddComponent<vx::Camera>();
+    vx::SceneObject& box = world().CreateObject("Box");
+    box.GetTransform().SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+    auto& mesh = box.AddComponent<vx::MeshRenderer>();
+    mesh.OwnMaterial().SetShader("unlit");
+    mesh.OwnMaterial().SetColor(glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+
+    vx::SceneObject& canvas = world().CreateObject("Canvas");
+    canvas.AddComponent<vx::UICanvas>();
+    // The top quarter of the screen, green.
+    panel = &world().CreateObject("Panel", &canvas.GetTransform());
+    auto& rect = panel->AddComponent<vx::UIRect>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.25f});
+    rect.SetSize({0.0f, 0.0f});
+    image = &panel->AddComponent<vx::Image>();
+    image->SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+  }
+  void Draw() {
+    RunFrames(1);
+    renderer->Draw(engine(), target->Name(), {kWidth, kHeight}, {0, 0, kWidth, kHeight});
+    ReadPixels(target->Name(), {0, 0, kWidth, kHeight}, kHeight, pixels);
+  }
+  // Fractions of the screen, y downwards.
+  glm::ivec3 At(float x, float y) const {
+    const std::size_t i = (static_cast<std::size_t>(y * kHeight) * kWidth + static_cast<std::size_t>(x * kWidth)) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2]};
+  }
+  static bool Near(glm::ivec3 a, glm::ivec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::ivec3(12))); }
+
+  static inline std::unique_ptr<EglOffscreenContext> context;
+  static inline std::unique_ptr<Renderer> renderer;
+  static inline std::unique_ptr<OffscreenFramebuffer> target;
+  static inline std::string skipReason;
+  vx::SceneObject* panel = nullptr;
+  vx::Image* image = nullptr;
+  std::vector<std::uint8_t> pixels;
+};
+
+// Takes the network's answers and does nothing with them.
+class QuietListener final : public vx::IAdsInitializationListener,
+                            public vx::IAdsLoadListener,
+                            public vx::IAdsShowListener {
+public:
+  void OnInitializationComplete() override {}
+  void OnInitializationFailed(vx::AdsInitializationError, std::string_view) override {}
+  void OnAdLoaded(std::string_view) override {}
+  void OnAdFailedToLoad(std::string_view, vx::AdsLoadError, std::string_view) override {}
+  void OnShowFailure(std::string_view, vx::AdsShowError, std::string_view) override {}
+  void OnShowStart(std::string_view) override {}
+  void OnShowClick(std::string_view) override {}
+  void OnShowComplete(std::string_view, vx::ShowCompletionState) override {}
+};
+
+const glm::ivec3 kRed{255, 0, 0};
+const glm::ivec3 kGreen{0, 255, 0};
+
+TEST_F(RendererTest, DrawsTheWorldUnderTheUI) {
+  Draw();
+  EXPECT_TRUE(Near(At(0.5f, 0.5f), kRed)) << "the box, seen from outside, in its colour";
+  EXPECT_TRUE(Near(At(0.5f, 0.1f), kGreen)) << "the panel over the top quarter";
+  EXPECT_FALSE(Near(At(0.5f, 0.9f), kRed) || Near(At(0.5f, 0.9f), kGreen)) << "the sky below";
+  EXPECT_EQ(GlErrorCount(), 0);
+}
+
+TEST_F(RendererTest, FillsAndGroupOpacityShowInTheUI) {
+  image->SetFill(vx::FillDirection::Horizontal);
+  image->SetFillFraction(0.5f);
+  Draw();
+  EXPECT_TRUE(Near(At(0.25f, 0.1f), kGreen));
+  EXPECT_FALSE(Near(At(0.75f, 0.1f), kGreen)) << "only the left half is filled";
+
+  image->SetFill(vx::FillDirection::None);
+  panel->AddComponent<vx::CanvasGroup>().SetAlpha(0.0f);
+  Draw();
+  EXPECT_FALSE(Near(At(0.25f, 0.1f), kGreen)) << "a transparent group hides what is under it";
+}
+
+TEST_F(RendererTest, AVideoCoversEverythingAndShowsItsSkipButtonAfterTheFirstSecond) {
+  vx::AdsNetwork& network = vx::AdsNetwork::Current();
+  QuietListener listener;
+  network.SetVideoSeconds(5.0f);
+  network.Initialize("", true, &listener);
+  RunFrames(2);
+  network.Load("Rewarded_Android", &listener);
+  RunFrames(2);
+  network.Show("Rewarded_Android", &listener);
+  VideoAdOverlay overlay(network);
+  renderer->SetOverlay(&overlay);
+  const vx::PixelRect skip = VideoAdOverlay::SkipButtonRect();
+  // Inside the button, left of its label.
+  const glm::vec2 onSkip = (skip.min + glm::vec2(40.0f, skip.size.y * 0.5f)) /
+                           glm::vec2(vx::ReferenceScreen::Width, vx::ReferenceScreen::Height);
+
+  Draw();
+  EXPECT_FALSE(Near(At(0.5f, 0.1f), kGreen)) << "the UI is under the video";
+  EXPECT_LT(At(onSkip.x, onSkip.y).r, 100) << "no skip button in the first second";
+  RunSeconds(1.1f);
+  Draw();
+  EXPECT_GT(At(onSkip.x, onSkip.y).r, 200) << "the skip button";
+  renderer->SetOverlay(nullptr);
+}
+
+// The frame loop allocates nothing once running: no per-frame buffers, strings or callbacks.
+TEST_F(RendererTest, ASteadyFrameAllocatesNothing) {
+  vx::SceneObject& label = world().CreateObject("Label", &panel->GetTransform());
+  label.AddComponent<vx::UIRect>();
+  label.AddComponent<vx::TextLabel>().SetText("Score 42 \u26A1");
+  vx::SceneObject& sparks = world().CreateObject("Sparks");
+  sparks.AddComponent<vx::ParticleSystem>();
+  for (int i = 0; i < 30; ++i)
+    Draw();
+
+  const test::AllocationCounter counter;
+  for (int i = 0; i < 10; ++i)
+    renderer->Draw(engine(), target->Name(), {kWidth, kHeight}, {0, 0, kWidth, kHeight});
+  EXPECT_EQ(counter.Count(), 0u);
+}
+
+} // namespace
+} // namespace voltrix::app
