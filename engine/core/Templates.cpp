@@ -162,7 +162,8 @@ const Json& Templates::Load(const std::string& path) const {
   return _cache.emplace(path, LoadJsonFile(FileOf(path))).first->second;
 }
 
-SceneObject& Templates::Build(const std::string& path, Transform* parent, const glm::vec3* position) {
+SceneObject& Templates::Build(const std::string& path, Transform* parent, const glm::vec3* position,
+                              const glm::quat* rotation) {
   ::vx::Build build{_world, *this, {}, {}};
   SceneObject* root = nullptr;
   build.Guarded([&] {
@@ -170,14 +171,22 @@ SceneObject& Templates::Build(const std::string& path, Transform* parent, const 
     build.resolver.ResolveAll({});
   });
   if (position != nullptr) root->GetTransform().SetPosition(*position);
+  if (rotation != nullptr) root->GetTransform().SetLocalRotation(*rotation);
   _world.WakeSubtree(*root);
   return *root;
 }
 
-SceneObject& Templates::Instantiate(const std::string& path, Transform* parent) { return Build(path, parent, nullptr); }
+SceneObject& Templates::Instantiate(const std::string& path, Transform* parent) {
+  return Build(path, parent, nullptr, nullptr);
+}
 
 SceneObject& Templates::Instantiate(const std::string& path, const glm::vec3& position, Transform* parent) {
-  return Build(path, parent, &position);
+  return Build(path, parent, &position, nullptr);
+}
+
+SceneObject& Templates::Instantiate(const std::string& path, const glm::vec3& position, const glm::quat& rotation,
+                                    Transform* parent) {
+  return Build(path, parent, &position, &rotation);
 }
 
 std::vector<SceneObject*> Templates::BuildScene(const std::string& sceneName) {

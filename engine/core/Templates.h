@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,12 +41,15 @@ public:
   SceneObject& Instantiate(const TemplateRef& ref, Transform* parent = nullptr) { return Instantiate(ref.path, parent); }
   // At a world position (the template's rotation and scale kept).
   SceneObject& Instantiate(const std::string& path, const glm::vec3& position, Transform* parent = nullptr);
+  // At a world position with a local rotation, both in place before any OnCreated runs.
+  SceneObject& Instantiate(const std::string& path, const glm::vec3& position, const glm::quat& rotation,
+                           Transform* parent = nullptr);
 
   // Builds every root object of a scene file ("Scenes/<name>"); returns them in order.
   std::vector<SceneObject*> BuildScene(const std::string& sceneName);
 
 private:
-  SceneObject& Build(const std::string& path, Transform* parent, const glm::vec3* position);
+  SceneObject& Build(const std::string& path, Transform* parent, const glm::vec3* position, const glm::quat* rotation);
 
   std::filesystem::path _root;
   World& _world;

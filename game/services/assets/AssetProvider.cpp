@@ -5,9 +5,8 @@
 namespace voltrix {
 
 vx::SceneObject& AssetProvider::Initialize(const std::string& path, const glm::vec3& at) {
-  vx::SceneObject& copy = vx::Engine::Current().GetTemplates().Instantiate(path, at);
-  copy.GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  return copy;
+  // Placed before the copy's components wake, so their creation step already sees where they stand.
+  return vx::Engine::Current().GetTemplates().Instantiate(path, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 vx::SceneObject& AssetProvider::Initialize(const std::string& path) {
