@@ -12,14 +12,6 @@ namespace voltrix {
 
 VX_REGISTER_COMPONENT(LocaleSwap);
 
-namespace {
-// The switcher cannot work without its buttons and label, so a template that leaves one out fails at load.
-template <class T> void RequireReference(vx::ConfigReader& reader, const char* field, T*& out) {
-  if (reader.Raw(field) == nullptr) reader.Fail(field, "a reference is required");
-  reader.Reference(field, out);
-}
-} // namespace
-
 void LocaleSwap::Configure(vx::ConfigReader& reader) {
   reader.RequiredReference("_prevButton", _prevButton);
   reader.RequiredReference("_nextButton", _nextButton);

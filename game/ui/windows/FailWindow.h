@@ -1,8 +1,18 @@
 #pragma once
-// FailWindow: ends a run that was not continued. Shows the result and the best result, offers a video that
-// doubles the result, and leads to a restart, the lobby or the leaderboard.
+// FailWindow: ends a run that was not continued, with the game stopped. Shows the result and the best
+// result, offers a video that doubles the result, and leads to a restart, the lobby or the leaderboard.
+// It saves nothing itself: the doubled result is stored by the next save.
+//
+// Template fields: those of WindowBase and, all required: "_returnLobbyButton", "_leaderboardButton",
+// "_restartButton" (Button), "_textNumberOfPoints", "_textBestNumberOfPoints" (TextLabel), "_adItem"
+// (RewardedAdItem).
 
 #include "game/ui/windows/WindowBase.h"
+
+namespace vx {
+class Button;
+class TextLabel;
+} // namespace vx
 
 namespace voltrix {
 
@@ -10,15 +20,36 @@ class IAdsService;
 class GameStateMachine;
 class ISoundService;
 class IPersistentProgressService;
+class RewardedAdItem;
 
-class FailWindow : public WindowBase {
+class FailWindow final : public WindowBase {
 public:
+  void Configure(vx::ConfigReader& config) override;
+
   // Called by the UI factory right after the window is created.
   void Construct(GameStateMachine* gameStateMachine, ISoundService* soundService, IAdsService* adsService,
                  IPersistentProgressService* progressService);
 
+protected:
+  void OnAwake() override;
+  void Initialize() override;
+  void SubscribeUpdates() override;
+  void CleanUp() override;
+
 private:
-  GameStateMachine* _gameStateMachine = nullptr; // lives as long as the game
+  void ShowResults();
+  void OnVideoFinished();
+  void OpenLobby();
+  void OpenLeaderboardWindow();
+  void Restart();
+
+  vx::Button* _returnLobbyButton = nullptr;         // in the window's tree
+  vx::Button* _leaderboardButton = nullptr;         // in the window's tree
+  vx::Button* _restartButton = nullptr;             // in the window's tree
+  vx::TextLabel* _textNumberOfPoints = nullptr;     // in the window's tree
+  vx::TextLabel* _textBestNumberOfPoints = nullptr; // in the window's tree
+  RewardedAdItem* _adItem = nullptr;                // in the window's tree
+  GameStateMachine* _gameStateMachine = nullptr;    // lives as long as the game
 };
 
 } // namespace voltrix

@@ -1,6 +1,8 @@
 #pragma once
-// LeaderboardWindow: a panel whose content is all its template's; its close button leads back by scene and
-// hero state.
+// LeaderboardWindow: a panel whose content is all its template's. Where its close button leads is chosen
+// once, when the window starts: in the lobby back to the lobby window (with the menu decorations on
+// again); in a run back to the fail window when the hero is dead, to the pause window when it is not; in
+// any other scene it only closes. The time scale is left as the window before set it.
 
 #include "game/ui/windows/WindowBase.h"
 
@@ -13,6 +15,14 @@ class LeaderboardWindow : public WindowBase {
 public:
   // Called by the UI factory right after the window is created.
   void Construct(IPersistentProgressService* progressService, ISoundService* soundService);
+
+protected:
+  void SubscribeUpdates() override;
+
+private:
+  void OpenLobbyWindow();
+  void OpenFailWindow();
+  void OpenPauseWindow();
 };
 
 } // namespace voltrix

@@ -1,0 +1,55 @@
+#include "game/ui/widgets/RewardedAdItem.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Config.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/ads/IAdsService.h"
+
+namespace voltrix {
+
+VX_REGISTER_COMPONENT(RewardedAdItem);
+
+void RewardedAdItem::Configure(vx::ConfigReader& config) {
+  config.RequiredReference("_showAdButton", _showAdButton);
+  config.ReferenceList("_adActiveObjects", _adActiveObjects);
+  config.ReferenceList("_adInactiveObjects", _adInactiveObjects);
+}
+
+void RewardedAdItem::Construct(IAdsService* adsService) { _adsService = adsService; }
+
+void RewardedAdItem::Initialize() { _showAdButton->AddClickListener(this, &RewardedAdItem::OnShowAdClicked); }
+
+void RewardedAdItem::Subscribe() {
+  _adsService->RewardedVideoReady().Subscribe(this, &RewardedAdItem::RefreshAvailableAd);
+  _adsService->RewardedVideoSkipped().Subscribe(this, &RewardedAdItem::OnRewardedVideoSkipped);
+}
+
+void RewardedAdItem::CleanUp() {
+  _adsService->RewardedVideoReady().Unsubscribe(this, &RewardedAdItem::RefreshAvailableAd);
+  _adsService->RewardedVideoSkipped().Unsubscribe(this, &RewardedAdItem::OnRewardedVideoSkipped);
+}
+
+void RewardedAdItem::OnShowAdClicked() {
+  // One video per item: the button stays off for the item's life.
+  _showAdButton->SetInteractable(false);
+  Clicked.Raise();
+  // The video may end after the player has left the window: a gone item hears nothing.
+  _adsService->ShowRewardedVideo([item = vx::Ref<RewardedAdItem>(this)] {
+    if (RewardedAdItem* alive = item.Get()) alive->OnVideoFinished();
+  });
+}
+
+void RewardedAdItem::OnVideoFinished() { VideoFinished.Raise(); }
+
+void RewardedAdItem::OnRewardedVideoSkipped() { VideoSkipped.Raise(); }
+
+void RewardedAdItem::RefreshAvailableAd() {
+  const bool ready = _adsService->IsRewardedVideoReady();
+  for (vx::SceneObject* object : _adActiveObjects)
+    object->SetActive(ready);
+  for (vx::SceneObject* object : _adInactiveObjects)
+    object->SetActive(!ready);
+}
+
+} // namespace voltrix
