@@ -79,14 +79,7 @@ private:
 
 int RunHeadless(const Options& options, HeadlessObserver* observer) {
   std::optional<Script> script;
-  if (!options.scriptFile.empty()) {
-    try {
-      script = Script::Load(options.scriptFile);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "voltrix: %s\n", e.what());
-      return 2;
-    }
-  }
+  if (!Script::LoadIfGiven(options.scriptFile, script)) return 2;
   HeadlessRunner runner(options, std::move(script), observer);
   return runner.Run();
 }

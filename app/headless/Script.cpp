@@ -111,6 +111,17 @@ Script Script::Load(const std::string& file) {
   return Parse(text.str(), file);
 }
 
+bool Script::LoadIfGiven(const std::string& file, std::optional<Script>& out) {
+  if (file.empty()) return true;
+  try {
+    out = Load(file);
+    return true;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "voltrix: %s\n", e.what());
+    return false;
+  }
+}
+
 void Script::OnTraceEvent(std::string_view line, double now) {
   if (_nextTrigger >= _triggers.size()) return;
   const Trigger& t = _triggers[_nextTrigger];

@@ -41,6 +41,9 @@ public:
   // Throws std::runtime_error("<file>:<line>: <message>") for a malformed line.
   static Script Parse(std::string_view text, const std::string& fileName);
   static Script Load(const std::string& file);
+  // The script of the command line, when one is given: false (with the message on stderr) when it cannot
+  // be read or has a malformed line, and the game must not run.
+  static bool LoadIfGiven(const std::string& file, std::optional<Script>& out);
 
   // Before each frame, with the unscaled seconds since the start: runs every action that is due.
   void RunDue(double now, ScriptTarget& target);

@@ -26,14 +26,7 @@ namespace {
 // The pieces of the window run that may be missing (sound, haptics) or fail at start (window, font).
 int Start(const Options& options) {
   std::optional<Script> script;
-  if (!options.scriptFile.empty()) {
-    try {
-      script = Script::Load(options.scriptFile);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "voltrix: %s\n", e.what());
-      return 2;
-    }
-  }
+  if (!Script::LoadIfGiven(options.scriptFile, script)) return 2;
   const std::vector<std::uint8_t> font = ReadFontFile(options.fontFile.empty() ? kDefaultFontFile : options.fontFile);
 
   SdlLibrary sdl;
