@@ -76,7 +76,6 @@ void Engine::Frame(float unscaledDelta) {
   _world.RunAfterFrame();
   _world.FlushDestroyed();
   for (auto& m : _modules) m->OnFrameEnd();
-  _input.EndFrame();
 }
 
 float Time::Delta() { return Engine::Current().GetClock().Delta(); }

@@ -22,7 +22,6 @@ public:
 
   // Engine only.
   void BeginFrame();
-  void EndFrame() {}
 
 private:
   bool _held = false;
