@@ -9,6 +9,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/time/TaskFramePool.h"
+
 namespace vx {
 
 class TimedTask {
@@ -19,6 +21,10 @@ public:
     std::uint64_t waitFrame = 0; // frame in which the wait began
     double resumeAt = 0.0;       // scaled time at which a seconds-wait is over
     std::exception_ptr failure;
+
+    // Frames come from a recycling pool: starting a task in the steady state allocates nothing.
+    static void* operator new(std::size_t size) { return TaskFramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { TaskFramePool::Free(frame, size); }
 
     TimedTask get_return_object() { return TimedTask(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
