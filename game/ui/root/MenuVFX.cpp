@@ -9,8 +9,7 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(MenuVFX);
 
 void MenuVFX::Configure(vx::ConfigReader& config) {
-  if (config.Raw("_glowParticle") == nullptr) config.Fail("_glowParticle", "the menu glow needs its particle system");
-  config.Reference("_glowParticle", _glowParticle);
+  config.RequiredReference("_glowParticle", _glowParticle);
 }
 
 void MenuVFX::Enable() { _glowParticle->Owner().SetActive(true); }

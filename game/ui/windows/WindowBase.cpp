@@ -23,8 +23,7 @@ void TraceWindow(WindowId windowId, const char* what) {
 } // namespace
 
 void WindowBase::Configure(vx::ConfigReader& config) {
-  if (config.Raw("_closeButton") == nullptr) config.Fail("_closeButton", "every window needs a close button");
-  config.Reference("_closeButton", _closeButton);
+  config.RequiredReference("_closeButton", _closeButton);
 }
 
 void WindowBase::OnCreated() { OnAwake(); }
