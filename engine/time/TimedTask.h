@@ -59,6 +59,9 @@ private:
 
 // Resumes in the first frame in which this many seconds of scaled time have passed.
 struct WaitSeconds {
+  // Spelled out so that `co_await WaitSeconds(x)` compiles on toolchains without parenthesised
+  // aggregate initialisation (clang before 16).
+  constexpr explicit WaitSeconds(float delay) : seconds(delay) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(TimedTask::Handle h) const;
