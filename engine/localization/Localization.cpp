@@ -85,7 +85,7 @@ const Localization::Table* Localization::TableFor(std::string_view table, const 
   if (folder == _tableFolders.end()) return nullptr;
   const std::string cacheKey = std::string(table) + "|" + localeCode;
   if (auto it = _tables.find(cacheKey); it != _tables.end()) return &it->second;
-  const std::filesystem::path file = _root / folder->second / (localeCode + ".json");
+  const std::filesystem::path file = TableFile(folder->second, localeCode);
   Table entries;
   if (std::filesystem::exists(file)) {
     const Json json = LoadJsonFile(file);
@@ -96,6 +96,32 @@ const Localization::Table* Localization::TableFor(std::string_view table, const 
     }
   }
   return &_tables.emplace(cacheKey, std::move(entries)).first->second;
+}
+
+std::filesystem::path Localization::TableFile(const std::string& folder, const std::string& localeCode) const {
+  return _root / folder / (localeCode + ".json");
+}
+
+bool Localization::HasKey(std::string_view table, std::string_view key) {
+  EnsureLoaded();
+  const Table* entries = TableFor(table, _fallbackCode);
+  return entries != nullptr && entries->find(key) != entries->end();
+}
+
+void Localization::CheckTablesShareKeys() {
+  EnsureLoaded();
+  for (const auto& [table, folder] : _tableFolders) {
+    for (const Locale& owner : _locales) {
+      for (const auto& entry : *TableFor(table, owner.code)) {
+        for (const Locale& other : _locales) {
+          const Table* entries = TableFor(table, other.code);
+          if (entries->find(entry.first) != entries->end()) continue;
+          throw ContentError(Where(TableFile(folder, other.code), "/" + entry.first) + "missing: the " + owner.code +
+                             " table has this key");
+        }
+      }
+    }
+  }
 }
 
 std::string Localization::GetLocalizedString(std::string_view table, std::string_view key,

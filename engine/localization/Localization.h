@@ -40,6 +40,12 @@ public:
 
   std::string GetLocalizedString(std::string_view table, std::string_view key,
                                  std::span<const std::string> arguments = {});
+  // Whether the fallback locale's table has the entry (with CheckTablesShareKeys passed, every locale has).
+  bool HasKey(std::string_view table, std::string_view key);
+
+  // Content check: every table holds the same keys in every locale, so no locale quietly shows another's
+  // text. Throws ContentError naming the file of a locale that lacks a key and the key's JSON path.
+  void CheckTablesShareKeys();
 
   Event<const Locale&> SelectedLocaleChanged;
 
@@ -50,6 +56,7 @@ private:
   using Table = std::map<std::string, std::string, std::less<>>;
   void EnsureLoaded();
   const Table* TableFor(std::string_view table, const std::string& localeCode);
+  std::filesystem::path TableFile(const std::string& folder, const std::string& localeCode) const;
 
   std::filesystem::path _root;
   bool _loaded = false;

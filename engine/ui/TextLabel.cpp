@@ -14,6 +14,7 @@ void TextLabel::Configure(ConfigReader& reader) {
   SetText(text);
   reader.Field("fontSize", _fontSize);
   if (_fontSize <= 0.0f) reader.Fail("fontSize", "expected a positive number");
+  reader.Field("literal", _literal);
   reader.Enum("alignment", _alignment,
               {{"topLeft", TextAlignment::TopLeft},
                {"top", TextAlignment::Top},

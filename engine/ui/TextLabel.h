@@ -4,7 +4,8 @@
 //
 // Template fields: those of UIGraphic, "text": string, "fontSize": reference pixels,
 // "alignment": "topLeft" | "top" | "topRight" | "left" | "center" | "right" | "bottomLeft" | "bottom" |
-// "bottomRight".
+// "bottomRight", "literal": true for a text shown as written in every language (a name), which then needs no
+// string-table key.
 
 #include <cstdint>
 #include <string>
@@ -30,6 +31,7 @@ public:
 
   float FontSize() const { return _fontSize; }
   void SetFontSize(float size) { _fontSize = size; }
+  bool Literal() const { return _literal; }
   TextAlignment Alignment() const { return _alignment; }
   void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
 
@@ -38,6 +40,7 @@ private:
   std::uint32_t _revision = 0;
   float _fontSize = 48.0f; // reference pixels
   TextAlignment _alignment = TextAlignment::Center;
+  bool _literal = false;
 };
 
 } // namespace vx

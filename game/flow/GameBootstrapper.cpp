@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "game/flow/LoadingCurtain.h"
 #include "game/flow/states/BootstrapState.h"
+#include "game/localization/LabelKeyCheck.h"
+#include "game/localization/StringDatabase.h"
 
 namespace voltrix {
 
@@ -12,7 +14,11 @@ VX_REGISTER_COMPONENT(GameBootstrapper);
 void GameBootstrapper::Configure(vx::ConfigReader& reader) { reader.Template("_curtainTemplate", _curtainTemplate); }
 
 void GameBootstrapper::OnCreated() {
-  vx::SceneObject& curtainObject = vx::Engine::Current().GetTemplates().Instantiate(_curtainTemplate);
+  vx::Templates& templates = vx::Engine::Current().GetTemplates();
+  // The curtain is the first text on screen: its content and the tables are checked before it shows.
+  StringDatabase().CheckTablesShareKeys();
+  CheckLabelKeys(templates, _curtainTemplate.path);
+  vx::SceneObject& curtainObject = templates.Instantiate(_curtainTemplate);
   LoadingCurtain* curtain = curtainObject.GetComponent<LoadingCurtain>();
   _game = std::make_unique<Game>(*this, *curtain);
   // Runs the synchronous part of the boot chain before this object is marked to survive scene loads.

@@ -6,8 +6,11 @@
 #include "game/flow/GameStateMachine.h"
 #include "game/flow/SceneLoader.h"
 #include "game/flow/states/LoadProgressState.h"
+#include "engine/core/Engine.h"
+#include "game/localization/LabelKeyCheck.h"
 #include "game/localization/RuntimeLocalizedTextService.h"
 #include "game/services/AllServices.h"
+#include "game/services/assets/AssetPath.h"
 #include "game/services/assets/AssetProvider.h"
 #include "game/services/factory/GameFactory.h"
 #include "game/services/gameloop/GameLoopService.h"
@@ -56,7 +59,18 @@ void BootstrapState::RegisterServices() {
 void BootstrapState::RegisterStaticDataService() {
   auto staticData = std::make_unique<StaticDataService>();
   staticData->Load();
+  CheckUiTexts(*staticData);
   _services.RegisterSingle<IStaticDataService>(std::move(staticData));
+}
+
+// Every window, the HUD and the UI root, at start rather than when a window first opens.
+void BootstrapState::CheckUiTexts(const IStaticDataService& staticData) {
+  const vx::Templates& templates = vx::Engine::Current().GetTemplates();
+  for (WindowId id : {WindowId::Pause, WindowId::Leaderboard, WindowId::Fail, WindowId::Continue, WindowId::Settings,
+                      WindowId::Lobby})
+    if (const WindowConfig* config = staticData.ForWindow(id)) CheckLabelKeys(templates, config->Template.path);
+  CheckLabelKeys(templates, AssetPath::Hud);
+  CheckLabelKeys(templates, AssetPath::UIRoot);
 }
 
 void BootstrapState::RegisterAdsService() {

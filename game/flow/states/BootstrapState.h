@@ -7,6 +7,7 @@ namespace voltrix {
 class GameStateMachine;
 class SceneLoader;
 class AllServices;
+class IStaticDataService;
 
 // The first state: building it registers every service; entering it makes sure "00_Initial" is loaded.
 class BootstrapState final : public IState {
@@ -22,6 +23,7 @@ private:
   void RegisterServices();
   void RegisterStaticDataService();
   void RegisterAdsService();
+  static void CheckUiTexts(const IStaticDataService& staticData);
   void EnterLoadLobby();
 
   GameStateMachine& _gameStateMachine;

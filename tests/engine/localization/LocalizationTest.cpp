@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/localization/Localization.h"
+#include "engine/platform/ContentError.h"
 #include "engine/platform/Log.h"
 
 namespace vx {
@@ -23,6 +24,20 @@ TEST(Localization, LooksUpTheSelectedLocaleThenTheFallbackThenTheKey) {
   EXPECT_EQ(l.GetLocalizedString("Words Table", "nowhere"), "nowhere");
   EXPECT_EQ(log.Lines().size(), 1u) << "a missing entry is reported once";
   Log::SetStderrEnabled(true);
+}
+
+// The fixture's French table lacks "only.en": the content check names that file and the key's JSON path.
+TEST(Localization, ContentCheckNamesTheTableThatLacksAKey) {
+  Localization l(kAssets);
+  EXPECT_TRUE(l.HasKey("Words Table", "only.en"));
+  EXPECT_FALSE(l.HasKey("Words Table", "nowhere"));
+  try {
+    l.CheckTablesShareKeys();
+    FAIL() << "expected a content error";
+  } catch (const ContentError& e) {
+    const std::string expected = (kAssets / "Localization/Words/fr.json").string() + ": /only.en: ";
+    EXPECT_EQ(std::string(e.what()).rfind(expected, 0), 0u) << e.what();
+  }
 }
 
 TEST(Localization, SelectingALocaleRaisesTheChange) {
