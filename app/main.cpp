@@ -27,11 +27,11 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const voltrix::app::ParseResult parsed = voltrix::app::ParseOptions(args);
   if (parsed.help) {
-    std::fputs(voltrix::app::Usage(), stdout);
+    std::fputs(voltrix::app::Usage().c_str(), stdout);
     return 0;
   }
   if (!parsed.options) {
-    std::fprintf(stderr, "voltrix: %s\n%s", parsed.error.c_str(), voltrix::app::Usage());
+    std::fprintf(stderr, "voltrix: %s\n%s", parsed.error.c_str(), voltrix::app::Usage().c_str());
     return 2;
   }
   try {

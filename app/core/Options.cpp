@@ -1,8 +1,10 @@
 #include "app/core/Options.h"
 
+#include <CLI/CLI.hpp>
+
 #include <charconv>
-#include <functional>
-#include <map>
+#include <limits>
+#include <type_traits>
 
 #include "engine/platform/Device.h"
 
@@ -10,113 +12,149 @@ namespace voltrix::app {
 
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-  if constexpr (std::is_floating_point_v<T>) {
-    try {
-      std::size_t used = 0;
-      out = static_cast<T>(std::stod(text, &used));
-      return used == text.size();
-    } catch (...) {
-      return false;
-    }
-  } else {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-  }
+// Value checks run on a flag's text before the parser converts it, so a refused value is reported with the
+// reason below ("--seconds: needs ...") and never as a bare conversion failure.
+
+// Whole numbers are read as plain decimal: the parser's own reading takes a leading 0 as octal and wraps a
+// negative count into a huge unsigned one, so the text is checked here and handed on without leading zeros
+// (a transform, as a check may not change the text).
+template <class T> CLI::Validator WholeNumber(T low, T high, std::string need) {
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        T value{};
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+          return need + ", not '" + text + "'";
+        text = std::to_string(value);
+        return {};
+      },
+      "");
+}
+
+template <class T> CLI::Validator WholeNumber(std::string need) {
+  return WholeNumber<T>(std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), std::move(need));
+}
+
+// A number of seconds (or a fraction of one) that `accept` takes.
+template <class Accept> CLI::Validator Real(Accept accept, std::string need) {
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        double value = 0;
+        if (!CLI::detail::lexical_cast(text, value) || !accept(value)) return need + ", not '" + text + "'";
+        return {};
+      },
+      "");
+}
+
+CLI::Validator NotEmpty() {
+  return CLI::Validator([](std::string& text) { return text.empty() ? std::string("needs a value") : std::string(); },
+                        "");
+}
+
+CLI::Validator PlatformName() {
+  return CLI::Validator(
+      [](std::string& text) {
+        return vx::Device::ParsePlatform(text) ? std::string()
+                                               : "must be android, iphone or desktop, not '" + text + "'";
+      },
+      "");
+}
+
+// Names a flag's value in the help and in the error for a missing one ("1 required DIR missing").
+CLI::Option* Named(CLI::Option* flag, const char* value) { return flag->type_name(value)->option_text(value); }
+
+// Every flag of the executable, one statement each: name, value name, help text, the field it fills and the
+// check of its value. A new flag is a field in `Options` and a line here.
+void DeclareFlags(CLI::App& cli, Options& o) {
+  cli.add_flag("--headless", o.headless, "run without window or sound, with a fixed frame time");
+  Named(cli.add_option("--data-dir", o.dataDir, "where settings.json lives (headless default: in memory)"), "DIR")
+      ->check(NotEmpty());
+  auto* seconds =
+      Named(cli.add_option("--seconds", o.seconds, "run S unscaled seconds, then quit (not with --frames)"), "S")
+          ->check(Real([](double s) { return s >= 0; }, "needs a number of seconds >= 0"));
+  auto* frames = Named(cli.add_option("--frames", o.frames, "run N frames, then quit (not with --seconds)"), "N")
+                     ->transform(WholeNumber<std::uint64_t>("needs a whole number"));
+  seconds->excludes(frames);
+  Named(cli.add_option("--width", o.width, "screen width in pixels (default 540)"), "W")
+      ->transform(WholeNumber(16, 16384, "needs a size in pixels (16..16384)"));
+  Named(cli.add_option("--height", o.height, "screen height in pixels (default 960)"), "H")
+      ->transform(WholeNumber(16, 16384, "needs a size in pixels (16..16384)"));
+  Named(cli.add_option("--dt", o.dt, "headless frame time (default 1/60)"), "SECONDS")
+      ->check(Real([](double dt) { return dt > 0 && dt <= 1; }, "needs a frame time in seconds (0 < dt <= 1)"));
+  Named(cli.add_option("--seed", o.seed, "seed of the shared random generator"), "N")
+      ->transform(WholeNumber<std::uint32_t>("needs a whole number (0..4294967295)"));
+  Named(cli.add_option("--script", o.scriptFile, "scripted input and outcomes (see README)"), "FILE")
+      ->check(NotEmpty());
+  cli.add_flag("--trace", o.trace, "print one line per game event to stdout");
+  Named(cli.add_option("--platform", o.platform, "android | iphone | desktop (default desktop)"), "NAME")
+      ->check(PlatformName());
+  Named(cli.add_option("--scene", o.startScene, "start in another scene (default 00_Initial)"), "NAME")
+      ->check(NotEmpty());
+  Named(cli.add_option("--assets", o.assetsDir, "read the assets from DIR"), "DIR")->check(NotEmpty());
+  Named(cli.add_option("--screenshot", o.screenshotFile, "write the last frame as PNG when the run ends"), "FILE")
+      ->check(NotEmpty());
+  const auto addShots = [&o](const std::vector<std::pair<double, std::string>>& shots) {
+    for (const auto& [at, file] : shots)
+      o.screenshotsAt.push_back({at, file});
+  };
+  Named(cli.add_option_function<std::vector<std::pair<double, std::string>>>(
+            "--screenshot-at", addShots, "write the frame at S unscaled seconds as PNG (repeatable)"),
+        "S FILE")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->check(Real([](double at) { return at >= 0; }, "needs SECONDS >= 0 and a FILE").application_index(0))
+      ->check(NotEmpty().application_index(1));
+  Named(cli.add_option("--font", o.fontFile, "TrueType font of the texts (default DejaVu Sans)"), "FILE")
+      ->check(NotEmpty());
+  cli.add_flag("--mute", o.mute, "play no sound");
+}
+
+void Describe(CLI::App& cli) {
+  cli.description("Voltrix Runner: the game in a window, or headless for tests, tools and benchmarks.");
+  cli.set_help_flag("-h,--help", "print this text and quit");
+  // A flag given twice keeps its last value, so a flag appended to a wrapper's command line overrides it.
+  cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  cli.get_formatter()->column_width(26);
+  // Unknown flags and stray words are kept aside and reported by name below.
+  cli.allow_extras();
+}
+
+std::string Unexpected(const std::string& word) {
+  if (word.rfind('-', 0) == 0) return "unknown option '" + word + "'";
+  return "unexpected argument '" + word + "'";
 }
 
 } // namespace
 
-const char* Usage() {
-  return "usage: voltrix [options]\n"
-         "  --headless            run without window or sound, with a fixed frame time\n"
-         "  --data-dir DIR        where settings.json lives (headless default: in memory)\n"
-         "  --seconds S           run S unscaled seconds, then quit\n"
-         "  --frames N            run N frames, then quit\n"
-         "  --width W --height H  screen size in pixels (default 540 x 960)\n"
-         "  --dt SECONDS          headless frame time (default 1/60)\n"
-         "  --seed N              seed of the shared random generator\n"
-         "  --script FILE         scripted input and outcomes (see README)\n"
-         "  --trace               print one line per game event to stdout\n"
-         "  --platform NAME       android | iphone | desktop (default desktop)\n"
-         "  --scene NAME          start in another scene (default 00_Initial)\n"
-         "  --assets DIR          read the assets from DIR\n"
-         "  --screenshot FILE     write the last frame as PNG when the run ends\n"
-         "  --screenshot-at S FILE  write the frame at S unscaled seconds as PNG (repeatable)\n"
-         "  --font FILE           TrueType font of the texts (default DejaVu Sans)\n"
-         "  --mute                play no sound\n"
-         "  --help                this text\n";
+std::string Usage() {
+  CLI::App cli("", "voltrix");
+  Options ignored;
+  Describe(cli);
+  DeclareFlags(cli, ignored);
+  return cli.help();
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
-  Options o;
   ParseResult result;
-  auto fail = [&](std::string message) {
-    result.options.reset();
-    result.error = std::move(message);
+  Options o;
+  CLI::App cli("", "voltrix");
+  Describe(cli);
+  DeclareFlags(cli, o);
+  // The parser takes the words last first.
+  std::vector<std::string> words(args.rbegin(), args.rend());
+  try {
+    cli.parse(words);
+  } catch (const CLI::CallForHelp&) {
+    result.help = true;
     return result;
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& flag = args[i];
-    auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
-    auto number = [&](auto& out) {
-      const std::string* v = value();
-      return v != nullptr && ParseNumber(*v, out);
-    };
-    if (flag == "--help" || flag == "-h") {
-      result.help = true;
-      return result;
-    } else if (flag == "--headless") {
-      o.headless = true;
-    } else if (flag == "--trace") {
-      o.trace = true;
-    } else if (flag == "--mute") {
-      o.mute = true;
-    } else if (flag == "--data-dir" || flag == "--script" || flag == "--platform" || flag == "--scene" ||
-               flag == "--assets" || flag == "--screenshot" || flag == "--font") {
-      const std::string* v = value();
-      if (v == nullptr || v->empty()) return fail(flag + " needs a value");
-      if (flag == "--data-dir") o.dataDir = *v;
-      else if (flag == "--script") o.scriptFile = *v;
-      else if (flag == "--scene") o.startScene = *v;
-      else if (flag == "--assets") o.assetsDir = *v;
-      else if (flag == "--screenshot") o.screenshotFile = *v;
-      else if (flag == "--font") o.fontFile = *v;
-      else if (!vx::Device::ParsePlatform(*v)) return fail("--platform must be android, iphone or desktop");
-      else o.platform = *v;
-    } else if (flag == "--seconds") {
-      double s = 0;
-      if (!number(s) || s < 0) return fail("--seconds needs a number of seconds >= 0");
-      o.seconds = s;
-    } else if (flag == "--screenshot-at") {
-      double at = 0;
-      if (!number(at) || at < 0) return fail("--screenshot-at needs SECONDS >= 0 and a FILE");
-      const std::string* file = value();
-      if (file == nullptr || file->empty()) return fail("--screenshot-at needs SECONDS >= 0 and a FILE");
-      o.screenshotsAt.push_back({at, *file});
-    } else if (flag == "--frames") {
-      std::uint64_t n = 0;
-      if (!number(n)) return fail("--frames needs a whole number");
-      o.frames = n;
-    } else if (flag == "--width" || flag == "--height") {
-      int n = 0;
-      if (!number(n) || n < 16 || n > 16384) return fail(flag + " needs a size in pixels (16..16384)");
-      (flag == "--width" ? o.width : o.height) = n;
-    } else if (flag == "--dt") {
-      double dt = 0;
-      if (!number(dt) || dt <= 0 || dt > 1) return fail("--dt needs a frame time in seconds (0 < dt <= 1)");
-      o.dt = dt;
-    } else if (flag == "--seed") {
-      std::uint32_t seed = 0;
-      if (!number(seed)) return fail("--seed needs a whole number");
-      o.seed = seed;
-    } else {
-      return fail("unknown option '" + flag + "'");
-    }
+  } catch (const CLI::ParseError& e) {
+    result.error = e.what();
+    return result;
   }
-  if (o.seconds && o.frames) return fail("give --seconds or --frames, not both");
-  result.options = o;
+  if (!cli.remaining().empty()) {
+    result.error = Unexpected(cli.remaining().front());
+    return result;
+  }
+  result.options = std::move(o);
   return result;
 }
 

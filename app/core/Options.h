@@ -39,6 +39,6 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
-const char* Usage();
+std::string Usage(); // the generated help text
 
 } // namespace voltrix::app

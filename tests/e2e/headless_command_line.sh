@@ -13,9 +13,9 @@ expect_usage_error() {
   if ! grep -qF -- "$what" "$dir/err"; then echo "$what: message missing:"; cat "$dir/err"; fail=1; fi
 }
 expect_usage_error "unknown option '--bogus'" --headless --bogus
-expect_usage_error "--seconds needs" --headless --seconds soon
-expect_usage_error "--platform must be" --headless --platform amiga
-expect_usage_error "give --seconds or --frames" --headless --seconds 1 --frames 2
+expect_usage_error "--seconds: needs a number" --headless --seconds soon
+expect_usage_error "--platform: must be" --headless --platform amiga
+expect_usage_error "--seconds excludes --frames" --headless --seconds 1 --frames 2
 printf 'at 0.5 press 10 10\nat 1 jump\n' > "$dir/bad.script"
 expect_usage_error "bad.script:2: unknown action 'jump'" --headless --script "$dir/bad.script"
 printf 'at soon quit\n' > "$dir/bad2.script"

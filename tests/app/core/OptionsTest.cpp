@@ -1,0 +1,112 @@
+#include "app/core/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace voltrix::app {
+namespace {
+
+TEST(Options, NoFlagsGiveTheDefaults) {
+  const ParseResult parsed = ParseOptions({});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const Options& o = *parsed.options;
+  EXPECT_FALSE(o.headless);
+  EXPECT_FALSE(o.seconds);
+  EXPECT_FALSE(o.frames);
+  EXPECT_FALSE(o.seed);
+  EXPECT_EQ(o.width, 540);
+  EXPECT_EQ(o.height, 960);
+  EXPECT_DOUBLE_EQ(o.dt, 1.0 / 60.0);
+  EXPECT_EQ(o.platform, "desktop");
+  EXPECT_EQ(o.startScene, "00_Initial");
+  EXPECT_TRUE(o.screenshotsAt.empty());
+}
+
+TEST(Options, EveryFlagFillsItsField) {
+  const ParseResult parsed =
+      ParseOptions({"--headless",   "--data-dir", "d",      "--seconds", "2.5",        "--width",  "100",
+                    "--height=200", "--dt",       "0.02",   "--seed",    "4294967295", "--script", "s.txt",
+                    "--trace",      "--platform", "iphone", "--scene",   "01_Lobby",   "--assets", "a",
+                    "--screenshot", "last.png",   "--font", "f.ttf",     "--mute"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const Options& o = *parsed.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.dataDir, "d");
+  EXPECT_EQ(o.seconds, 2.5);
+  EXPECT_EQ(o.width, 100);
+  EXPECT_EQ(o.height, 200);
+  EXPECT_DOUBLE_EQ(o.dt, 0.02);
+  EXPECT_EQ(o.seed, 4294967295u);
+  EXPECT_EQ(o.scriptFile, "s.txt");
+  EXPECT_TRUE(o.trace);
+  EXPECT_EQ(o.platform, "iphone");
+  EXPECT_EQ(o.startScene, "01_Lobby");
+  EXPECT_EQ(o.assetsDir, "a");
+  EXPECT_EQ(o.screenshotFile, "last.png");
+  EXPECT_EQ(o.fontFile, "f.ttf");
+  EXPECT_TRUE(o.mute);
+}
+
+TEST(Options, TimedScreenshotsKeepTheirOrderAndALaterFlagOverridesAnEarlierOne) {
+  const ParseResult parsed = ParseOptions(
+      {"--screenshot-at", "3", "late.png", "--frames", "5", "--screenshot-at", "0.5", "early.png", "--frames", "010"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const Options& o = *parsed.options;
+  ASSERT_EQ(o.screenshotsAt.size(), 2u);
+  EXPECT_EQ(o.screenshotsAt[0].at, 3.0);
+  EXPECT_EQ(o.screenshotsAt[0].file, "late.png");
+  EXPECT_EQ(o.screenshotsAt[1].at, 0.5);
+  EXPECT_EQ(o.screenshotsAt[1].file, "early.png");
+  EXPECT_EQ(o.frames, 10u) << "a leading zero is decimal, not octal";
+}
+
+TEST(Options, HelpIsAskedForWithEitherSpelling) {
+  for (const char* flag : {"-h", "--help"}) {
+    const ParseResult parsed = ParseOptions({"--headless", flag, "--bogus"});
+    EXPECT_TRUE(parsed.help) << flag;
+    EXPECT_FALSE(parsed.options) << flag;
+  }
+  EXPECT_NE(Usage().find("--screenshot-at S FILE"), std::string::npos) << Usage();
+}
+
+struct BadLine {
+  std::vector<std::string> args;
+  std::string message; // part of the error
+};
+
+void PrintTo(const BadLine& line, std::ostream* out) {
+  for (const std::string& arg : line.args)
+    *out << arg << ' ';
+}
+
+class OptionsRefuse : public testing::TestWithParam<BadLine> {};
+
+TEST_P(OptionsRefuse, NamesTheFlagAndTheReason) {
+  const ParseResult parsed = ParseOptions(GetParam().args);
+  EXPECT_FALSE(parsed.options);
+  EXPECT_FALSE(parsed.help);
+  EXPECT_NE(parsed.error.find(GetParam().message), std::string::npos) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, OptionsRefuse,
+    testing::Values(BadLine{{"--headless", "--bogus"}, "unknown option '--bogus'"},
+                    BadLine{{"run"}, "unexpected argument 'run'"}, BadLine{{"--data-dir"}, "--data-dir"},
+                    BadLine{{"--font", ""}, "--font: needs a value"},
+                    BadLine{{"--seconds", "soon"}, "--seconds: needs a number of seconds >= 0, not 'soon'"},
+                    BadLine{{"--seconds", "-1"}, "--seconds: needs a number of seconds >= 0"},
+                    BadLine{{"--frames", "-1"}, "--frames: needs a whole number, not '-1'"},
+                    BadLine{{"--frames", "0x10"}, "--frames: needs a whole number"},
+                    BadLine{{"--seed", "4294967296"}, "--seed: needs a whole number"},
+                    BadLine{{"--width", "15"}, "--width: needs a size in pixels (16..16384)"},
+                    BadLine{{"--height", "16385"}, "--height: needs a size in pixels"},
+                    BadLine{{"--dt", "0"}, "--dt: needs a frame time in seconds (0 < dt <= 1)"},
+                    BadLine{{"--dt", "1.5"}, "--dt: needs a frame time"},
+                    BadLine{{"--platform", "amiga"}, "--platform: must be android, iphone or desktop"},
+                    BadLine{{"--seconds", "1", "--frames", "2"}, "--seconds excludes --frames"},
+                    BadLine{{"--screenshot-at", "1"}, "--screenshot-at"},
+                    BadLine{{"--screenshot-at", "-1", "a.png"}, "--screenshot-at: needs SECONDS >= 0 and a FILE"}));
+
+} // namespace
+} // namespace voltrix::app
