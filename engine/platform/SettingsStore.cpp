@@ -1,18 +1,15 @@
 #include "engine/platform/SettingsStore.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/StoreFile.h"
 
 namespace vx {
 
@@ -48,65 +45,7 @@ namespace {
 
 constexpr const char* kFileName = "settings.json";
 
-fs::path WithSuffix(const fs::path& file, const char* suffix) {
-  fs::path result = file;
-  result += suffix;
-  return result;
-}
-
-std::string ErrnoText() { return std::strerror(errno); }
-
-// Writes all of `text` to an open descriptor and forces it to the disk. Returns the failed step
-// and its reason.
-std::optional<std::string> WriteAndSync(int fd, const std::string& text) {
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written <= 0) {
-      return "cannot write: " + ErrnoText();
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  if (::fsync(fd) != 0) {
-    return "cannot flush: " + ErrnoText();
-  }
-  return std::nullopt;
-}
-
-// Writes `text` to `file` and forces it to the disk before returning, so that a rename over the
-// real file can only ever publish complete contents. On failure returns the reason and leaves no
-// partial file of ours behind.
-std::optional<std::string> WriteDurably(const fs::path& file, const std::string& text) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    return "cannot create " + file.string() + ": " + ErrnoText();
-  }
-  std::optional<std::string> failure = WriteAndSync(fd, text);
-  if (::close(fd) != 0 && !failure) {
-    failure = "cannot close: " + ErrnoText();
-  }
-  if (!failure) {
-    return std::nullopt;
-  }
-  ::unlink(file.c_str());
-  return file.string() + ": " + *failure;
-}
-
-// Makes a finished rename durable too. Best effort: a file system that cannot sync a directory
-// still has the complete file.
-void SyncDirectory(const fs::path& directory) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    return;
-  }
-  ::fsync(fd);
-  ::close(fd);
-}
+fs::path WithSuffix(const fs::path& file, const char* suffix) { return storefile::WithSuffix(file, suffix); }
 
 } // namespace
 
@@ -116,6 +55,9 @@ FileSettingsStore::FileSettingsStore(fs::path dataDirectory) : _filePath(std::mo
   if (ec) {
     Log::Error("settings: cannot create " + _filePath.parent_path().string() + ": " + ec.message());
   }
+  _targetPath = storefile::WriteTarget(_filePath);
+  // A run killed between writing the temporary file and renaming it leaves it behind.
+  storefile::RemoveLeftover(WithSuffix(_targetPath, ".tmp"));
   Load();
 }
 
@@ -142,51 +84,80 @@ void FileSettingsStore::DeleteKey(const std::string& key) {
 }
 
 void FileSettingsStore::Load() {
-  std::error_code ec;
-  if (!fs::exists(_filePath, ec)) {
+  bool found = false;
+  const std::optional<std::string> problem = ReadValues(_filePath, found);
+  if (!problem) {
     return;
   }
-  std::ifstream in(_filePath, std::ios::binary);
-  if (!in.is_open()) {
-    MoveAside("cannot be opened");
+  std::string message = "settings: " + _filePath.string() + " " + *problem + "; " + SetAsideUnreadable(_targetPath);
+  // A power cut can leave a renamed file whose contents never reached the disk: the copy it
+  // replaced is the newest one known to be whole.
+  const fs::path previous = WithSuffix(_targetPath, ".previous");
+  bool previousFound = false;
+  const std::optional<std::string> previousProblem = ReadValues(previous, previousFound);
+  if (previousFound && !previousProblem) {
+    Log::Warning(message + ", restored the previous copy " + previous.string());
+    Save();
     return;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
+  if (previousFound) {
+    message += "; the previous copy " + previous.string() + " " + *previousProblem + " too";
+  }
+  Log::Warning(message + ", starting with empty settings");
+}
+
+std::optional<std::string> FileSettingsStore::ReadValues(const fs::path& file, bool& found) {
+  const storefile::ReadResult read = storefile::ReadAtMost(file, MaxFileBytes);
+  found = read.outcome != storefile::ReadResult::Outcome::Missing;
+  if (read.outcome != storefile::ReadResult::Outcome::Read) {
+    return found ? std::optional<std::string>(read.reason) : std::nullopt;
+  }
   std::string error;
-  std::optional<Json> parsed = ParseJson(text.str(), &error);
+  std::optional<Json> parsed = ParseJson(read.text, &error);
   if (!parsed) {
-    MoveAside("is not JSON (" + error + ")");
-    return;
+    return "is not JSON (" + error + ")";
   }
   if (!parsed->is_object()) {
-    MoveAside("is not a JSON object");
-    return;
+    return "is not a JSON object";
   }
   std::map<std::string, std::string> values;
   for (const auto& [key, value] : parsed->items()) {
     if (!value.is_string()) {
-      MoveAside("has a value that is not a string at key \"" + key + "\"");
-      return;
+      return "has a value that is not a string at key \"" + key + "\"";
     }
     values.emplace(key, value.get<std::string>());
   }
   _values = std::move(values);
+  return std::nullopt;
 }
 
-void FileSettingsStore::MoveAside(const std::string& reason) {
-  const fs::path corrupt = WithSuffix(_filePath, ".corrupt");
+std::string FileSettingsStore::SetAsideUnreadable(const fs::path& file) {
+  const storefile::SetAsideResult aside = storefile::SetAside(file, KeptCorruptCopies);
+  if (!aside.copy) {
+    return "cannot be moved aside (" + aside.error + ")";
+  }
+  return "moved aside to " + aside.copy->string();
+}
+
+void FileSettingsStore::KeepPreviousCopy() const {
+  const fs::path previous = WithSuffix(_targetPath, ".previous");
   std::error_code ec;
-  // rename replaces an older file but not an older directory; clear whatever is in the way.
-  fs::remove_all(corrupt, ec);
-  fs::rename(_filePath, corrupt, ec);
-  if (ec) {
-    Log::Warning("settings: " + _filePath.string() + " " + reason + " and cannot be moved aside (" + ec.message() +
-                 "); starting with empty settings");
+  if (!fs::is_regular_file(fs::symlink_status(_targetPath, ec))) {
     return;
   }
-  Log::Warning("settings: " + _filePath.string() + " " + reason + "; moved aside to " + corrupt.string() +
-               ", starting with empty settings");
+  // Whatever holds the name and is not a file of ours (a directory) stays, and no copy is kept.
+  if (::unlink(previous.c_str()) != 0 && errno != ENOENT) {
+    return;
+  }
+  // The replaced file itself becomes the copy: no bytes move, and it is as whole as when it was written.
+  if (::link(_targetPath.c_str(), previous.c_str()) == 0) {
+    return;
+  }
+  // File systems without hard links get a copy.
+  const storefile::ReadResult current = storefile::ReadAtMost(_targetPath, MaxFileBytes);
+  if (current.outcome == storefile::ReadResult::Outcome::Read) {
+    storefile::WriteDurably(previous, current.text);
+  }
 }
 
 void FileSettingsStore::Save() const {
@@ -194,19 +165,20 @@ void FileSettingsStore::Save() const {
   for (const auto& [key, value] : _values) {
     object[key] = value;
   }
-  const fs::path temporary = WithSuffix(_filePath, ".tmp");
-  if (std::optional<std::string> reason = WriteDurably(temporary, ToCompactJson(object))) {
+  const fs::path temporary = WithSuffix(_targetPath, ".tmp");
+  if (std::optional<std::string> reason = storefile::WriteDurably(temporary, ToCompactJson(object))) {
     Log::Error("settings: not saved, " + *reason);
     return;
   }
+  KeepPreviousCopy();
   std::error_code ec;
-  fs::rename(temporary, _filePath, ec);
+  fs::rename(temporary, _targetPath, ec);
   if (ec) {
-    Log::Error("settings: not saved, cannot replace " + _filePath.string() + ": " + ec.message());
+    Log::Error("settings: not saved, cannot replace " + _targetPath.string() + ": " + ec.message());
     fs::remove(temporary, ec);
     return;
   }
-  SyncDirectory(_filePath.parent_path());
+  storefile::SyncDirectory(_targetPath.parent_path());
 }
 
 namespace {

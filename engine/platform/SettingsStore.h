@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vx {
@@ -49,13 +50,21 @@ private:
 };
 
 // Keeps the values in <dataDirectory>/settings.json, one JSON object of strings by key.
-// The file is read once at construction and rewritten whole, atomically, on every change: a
-// crash leaves either the old file or the new one, never a torn one. A file that cannot be read
-// as such an object is moved aside to settings.json.corrupt with a warning, and the store starts
-// empty. A failed write is logged; the value stays in memory and the caller carries on.
+// The file is read once at construction and rewritten whole on every change: the new text goes to
+// settings.json.tmp, is flushed to the disk, the file it replaces is kept as settings.json.previous,
+// and the rename is flushed with its directory. A crash or a power cut leaves either the old file or
+// the new one, never a torn one.
+// A file that cannot be read as such an object (not JSON, not a regular file, larger than
+// MaxFileBytes) is set aside as settings.json.corrupt-<N>, the newest KeptCorruptCopies of them kept;
+// the store then starts from settings.json.previous if that reads, else empty, with one warning.
+// A settings.json that is a symbolic link to a file is written through: the file it points to is
+// replaced, beside it. A failed write is logged; the value stays in memory and the caller carries on.
 class FileSettingsStore final : public SettingsStore {
 public:
-  // Creates the directory if needed.
+  static constexpr std::size_t MaxFileBytes = 1 << 20; // the records are a few hundred bytes
+  static constexpr std::size_t KeptCorruptCopies = 5;
+
+  // Creates the directory if needed and removes a temporary file a killed run left behind.
   explicit FileSettingsStore(std::filesystem::path dataDirectory);
 
   std::string GetString(const std::string& key) const override;
@@ -67,10 +76,15 @@ public:
 
 private:
   void Load();
-  void MoveAside(const std::string& reason);
+  // Reads `file` into the values; returns the reason when it cannot. An absent file is not found and
+  // no problem.
+  std::optional<std::string> ReadValues(const std::filesystem::path& file, bool& found);
+  std::string SetAsideUnreadable(const std::filesystem::path& file);
+  void KeepPreviousCopy() const;
   void Save() const;
 
-  std::filesystem::path _filePath;
+  std::filesystem::path _filePath;   // <dataDirectory>/settings.json
+  std::filesystem::path _targetPath; // the file written: _filePath, or the file a link there points to
   std::map<std::string, std::string> _values; // sorted, so the file's key order is stable
 };
 

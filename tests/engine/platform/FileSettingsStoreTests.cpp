@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -40,7 +43,8 @@ std::set<std::string> EntriesOf(const fs::path& directory) {
 class FileSettingsStoreTest : public ::testing::Test {
 protected:
   fs::path SettingsFile() const { return _directory.Path() / "settings.json"; }
-  fs::path CorruptFile() const { return _directory.Path() / "settings.json.corrupt"; }
+  fs::path PreviousFile() const { return _directory.Path() / "settings.json.previous"; }
+  fs::path CorruptCopy(int n) const { return _directory.Path() / ("settings.json.corrupt-" + std::to_string(n)); }
 
   test::ScratchDirectory _directory;
   LogCapture _log;
@@ -81,12 +85,14 @@ TEST_F(FileSettingsStoreTest, FileIsOneObjectOfStringValues) {
   }
 }
 
-TEST_F(FileSettingsStoreTest, WritesLeaveOnlyTheSettingsFile) {
+TEST_F(FileSettingsStoreTest, WritesLeaveTheFileAndThePreviousCopy) {
   FileSettingsStore store(_directory.Path());
   store.SetString("Progress", "1");
+  EXPECT_EQ(EntriesOf(_directory.Path()), std::set<std::string>{"settings.json"});
   store.SetString("Sound", "off");
   store.DeleteKey("Progress");
-  EXPECT_EQ(EntriesOf(_directory.Path()), std::set<std::string>{"settings.json"});
+  EXPECT_EQ(EntriesOf(_directory.Path()), (std::set<std::string>{"settings.json", "settings.json.previous"}));
+  EXPECT_EQ(ReadFile(PreviousFile()), R"({"Progress":"1","Sound":"off"})");
 }
 
 TEST_F(FileSettingsStoreTest, ListenerRunsOnceTheValueIsOnDisk) {
@@ -143,23 +149,46 @@ TEST_F(FileSettingsStoreTest, DirectoryThatCannotBeCreatedLeavesAMemoryOnlyStore
   EXPECT_TRUE(_log.Contains(LogLevel::Error, impossible.string()));
 }
 
+// What an unreadable settings.json can be, and how the warning names it. Each is set aside whole as
+// the next numbered copy, without being opened when it is not a file.
 struct UnreadableCase {
   const char* name;
-  const char* content;
+  std::function<void(const fs::path& file)> make;
+  const char* reason;                                      // in the warning
+  std::function<void(const fs::path& copy)> checkCopy;     // the set-aside copy is what was there
 };
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
+
+void ExpectText(const fs::path& copy, const std::string& text) {
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copy)));
+  EXPECT_EQ(ReadFile(copy), text);
+}
+
+UnreadableCase TextCase(const char* name, std::string text, const char* reason) {
+  return {name, [text](const fs::path& file) { WriteFile(file, text); }, reason,
+          [text](const fs::path& copy) { ExpectText(copy, text); }};
+}
+
+const std::string kOversized = R"({"Progress":")" + std::string(FileSettingsStore::MaxFileBytes, 'x') + R"("})";
 
 class UnreadableSettingsFile : public FileSettingsStoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
-TEST_P(UnreadableSettingsFile, IsMovedAsideAndTheStoreStartsEmpty) {
-  const std::string content = GetParam().content;
-  WriteFile(SettingsFile(), content);
-  WriteFile(CorruptFile(), "from an earlier failure");
+TEST_P(UnreadableSettingsFile, IsSetAsideAndTheStoreStartsEmpty) {
+  const UnreadableCase& c = GetParam();
+  WriteFile(CorruptCopy(1), "from an earlier failure");
+  c.make(SettingsFile());
 
   {
     FileSettingsStore store(_directory.Path());
-    EXPECT_TRUE(_log.Contains(LogLevel::Warning, SettingsFile().string()));
-    EXPECT_EQ(ReadFile(CorruptFile()), content);
-    EXPECT_FALSE(fs::exists(SettingsFile()));
+    ASSERT_EQ(_log.Lines().size(), 1u);
+    EXPECT_EQ(_log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(_log.Lines()[0].text.find(SettingsFile().string() + " " + c.reason), std::string::npos)
+        << _log.Lines()[0].text;
+    EXPECT_NE(_log.Lines()[0].text.find(CorruptCopy(2).string()), std::string::npos) << _log.Lines()[0].text;
+    EXPECT_EQ(ReadFile(CorruptCopy(1)), "from an earlier failure");
+    c.checkCopy(CorruptCopy(2));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(SettingsFile())));
     EXPECT_FALSE(store.HasKey("Progress"));
 
     store.SetString("Progress", "fresh");
@@ -171,12 +200,136 @@ TEST_P(UnreadableSettingsFile, IsMovedAsideAndTheStoreStartsEmpty) {
   EXPECT_TRUE(_log.Lines().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, UnreadableSettingsFile,
-                         ::testing::Values(UnreadableCase{"NotJson", R"({"Progress":"{\"coins\"")"},
-                                           UnreadableCase{"Array", R"(["Progress","1"])"},
-                                           UnreadableCase{"NonStringValue", R"({"Progress":"1","Coins":5})"},
-                                           UnreadableCase{"EmptyFile", ""}),
-                         [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Contents, UnreadableSettingsFile,
+    ::testing::Values(
+        TextCase("NotJson", R"({"Progress":"{\"coins\"")", "is not JSON"),
+        TextCase("Array", R"(["Progress","1"])", "is not a JSON object"),
+        TextCase("NonStringValue", R"({"Progress":"1","Coins":5})", "has a value that is not a string"),
+        TextCase("EmptyFile", "", "is not JSON"),
+        TextCase("Oversized", kOversized, "is larger than 1048576 bytes"),
+        UnreadableCase{"Directory",
+                       [](const fs::path& file) {
+                         fs::create_directory(file);
+                         WriteFile(file / "notes.txt", "someone's notes");
+                       },
+                       "is a directory, not a file",
+                       [](const fs::path& copy) { EXPECT_EQ(ReadFile(copy / "notes.txt"), "someone's notes"); }},
+        UnreadableCase{"LinkToAnEndlessDevice",
+                       [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+                       "is a character device, not a file",
+                       [](const fs::path& copy) {
+                         ASSERT_TRUE(fs::is_symlink(fs::symlink_status(copy)));
+                         EXPECT_EQ(fs::read_symlink(copy), "/dev/zero");
+                       }},
+        UnreadableCase{"NamedPipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+                       "is a named pipe, not a file",
+                       [](const fs::path& copy) { EXPECT_TRUE(fs::is_fifo(fs::symlink_status(copy))); }}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FileSettingsStoreTest, EverySetAsideCopyIsKeptUpToTheNewestFew) {
+  // Names the game did not write, or wrote before copies were numbered, are never touched.
+  WriteFile(_directory.Path() / "settings.json.corrupt", "an old copy");
+  fs::create_directory(CorruptCopy(2));
+  WriteFile(CorruptCopy(2) / "keep.txt", "not the game's");
+
+  for (int i = 1; i <= 7; ++i) {
+    WriteFile(SettingsFile(), "broken " + std::to_string(i));
+    FileSettingsStore store(_directory.Path());
+  }
+
+  EXPECT_EQ(ReadFile(_directory.Path() / "settings.json.corrupt"), "an old copy");
+  EXPECT_EQ(ReadFile(CorruptCopy(2) / "keep.txt"), "not the game's");
+  EXPECT_FALSE(fs::exists(CorruptCopy(3)));
+  EXPECT_FALSE(fs::exists(CorruptCopy(4)));
+  ASSERT_EQ(FileSettingsStore::KeptCorruptCopies, 5u);
+  for (int n = 5; n <= 9; ++n) {
+    EXPECT_EQ(ReadFile(CorruptCopy(n)), "broken " + std::to_string(n - 2)) << n;
+  }
+}
+
+TEST_F(FileSettingsStoreTest, UnreadableFileFallsBackToThePreviousCopy) {
+  {
+    FileSettingsStore store(_directory.Path());
+    store.SetString("Progress", "first");
+    store.SetString("Progress", "second");
+  }
+  // A power cut after the rename, before the new contents reached the disk.
+  WriteFile(SettingsFile(), std::string(24, '\0'));
+
+  {
+    FileSettingsStore store(_directory.Path());
+    EXPECT_EQ(store.GetString("Progress"), "first");
+    ASSERT_EQ(_log.Lines().size(), 1u);
+    EXPECT_EQ(_log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(_log.Lines()[0].text.find("restored the previous copy " + PreviousFile().string()), std::string::npos)
+        << _log.Lines()[0].text;
+    EXPECT_EQ(ReadFile(CorruptCopy(1)), std::string(24, '\0'));
+  }
+
+  // The restored values are the file again, so the next start reads them without a word.
+  _log.Clear();
+  EXPECT_EQ(FileSettingsStore(_directory.Path()).GetString("Progress"), "first");
+  EXPECT_TRUE(_log.Lines().empty());
+}
+
+TEST_F(FileSettingsStoreTest, UnreadablePreviousCopyToo) {
+  WriteFile(SettingsFile(), "{");
+  WriteFile(PreviousFile(), "[");
+
+  FileSettingsStore store(_directory.Path());
+
+  EXPECT_FALSE(store.HasKey("Progress"));
+  ASSERT_EQ(_log.Lines().size(), 1u);
+  EXPECT_NE(_log.Lines()[0].text.find("starting with empty settings"), std::string::npos) << _log.Lines()[0].text;
+  EXPECT_NE(_log.Lines()[0].text.find(PreviousFile().string()), std::string::npos) << _log.Lines()[0].text;
+}
+
+struct LinkCase {
+  const char* name;
+  bool relative;      // the link names its target relative to its own folder
+  bool targetExists;  // else the first save creates it
+};
+
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
+
+class LinkedSettingsFile : public FileSettingsStoreTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(LinkedSettingsFile, IsWrittenThroughToItsTarget) {
+  const LinkCase& c = GetParam();
+  fs::create_directory(_directory.Path() / "synced");
+  const fs::path target = _directory.Path() / "synced" / "voltrix.json";
+  if (c.targetExists) WriteFile(target, R"({"Progress":"old"})");
+  fs::create_symlink(c.relative ? fs::path("synced/voltrix.json") : target, SettingsFile());
+
+  {
+    FileSettingsStore store(_directory.Path());
+    EXPECT_EQ(store.GetString("Progress"), c.targetExists ? "old" : "");
+    store.SetString("Progress", "new");
+    store.SetString("Sound", "on");
+  }
+
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(SettingsFile())));
+  EXPECT_EQ(ReadFile(target), R"({"Progress":"new","Sound":"on"})");
+  EXPECT_EQ(FileSettingsStore(_directory.Path()).GetString("Progress"), "new");
+  EXPECT_TRUE(_log.Lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkedSettingsFile,
+                         ::testing::Values(LinkCase{"RelativeToAFile", true, true},
+                                           LinkCase{"AbsoluteToNothingYet", false, false}),
+                         [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FileSettingsStoreTest, TemporaryFileOfAKilledRunIsRemovedAtStart) {
+  WriteFile(SettingsFile(), R"({"Progress":"kept"})");
+  WriteFile(_directory.Path() / "settings.json.tmp", R"({"Progress":"half)");
+
+  FileSettingsStore store(_directory.Path());
+
+  EXPECT_EQ(store.GetString("Progress"), "kept");
+  EXPECT_EQ(EntriesOf(_directory.Path()), std::set<std::string>{"settings.json"});
+  EXPECT_TRUE(_log.Lines().empty());
+}
 
 } // namespace
 } // namespace vx

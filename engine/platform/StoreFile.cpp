@@ -1,0 +1,189 @@
+#include "engine/platform/StoreFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+namespace vx::storefile {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCorruptInfix = ".corrupt-";
+constexpr int kMaxLinkHops = 40; // as the kernel's own limit for a path
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "is a directory, not a file";
+  if (S_ISCHR(mode)) return "is a character device, not a file";
+  if (S_ISBLK(mode)) return "is a block device, not a file";
+  if (S_ISFIFO(mode)) return "is a named pipe, not a file";
+  if (S_ISSOCK(mode)) return "is a socket, not a file";
+  return "is not a regular file";
+}
+
+ReadResult Unreadable(std::string reason) {
+  ReadResult result;
+  result.outcome = ReadResult::Outcome::Unreadable;
+  result.reason = std::move(reason);
+  return result;
+}
+
+std::string TooLarge(std::size_t limit) { return "is larger than " + std::to_string(limit) + " bytes"; }
+
+// Appends up to limit + 1 bytes, so that one byte beyond the limit tells an oversized file.
+std::optional<std::string> ReadAll(int fd, std::size_t limit, std::string& text) {
+  char buffer[8192];
+  while (text.size() <= limit) {
+    const std::size_t want = std::min(sizeof buffer, limit + 1 - text.size());
+    const ssize_t got = ::read(fd, buffer, want);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return "cannot be read (" + ErrnoText() + ")";
+    if (got == 0) return std::nullopt;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  return TooLarge(limit);
+}
+
+// Writes all of `text` to an open descriptor and forces it to the disk.
+std::optional<std::string> WriteAndSync(int fd, const std::string& text) {
+  const char* data = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return "cannot write: " + ErrnoText();
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  if (::fsync(fd) != 0) return "cannot flush: " + ErrnoText();
+  return std::nullopt;
+}
+
+// The N of "<name>.corrupt-<N>", or nothing for any other name.
+std::optional<std::uint64_t> CopyNumber(const std::string& entry, const std::string& prefix) {
+  if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  const char* first = entry.data() + prefix.size();
+  const char* last = entry.data() + entry.size();
+  std::uint64_t number = 0;
+  const auto [end, ec] = std::from_chars(first, last, number);
+  if (ec != std::errc() || end != last || *first == '0') return std::nullopt;
+  return number;
+}
+
+std::vector<std::uint64_t> CopyNumbers(const fs::path& directory, const std::string& prefix) {
+  std::vector<std::uint64_t> numbers;
+  std::error_code ec;
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    if (const std::optional<std::uint64_t> n = CopyNumber(it->path().filename().string(), prefix)) numbers.push_back(*n);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+bool IsFileOrLink(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(path, ec);
+  return !ec && (fs::is_regular_file(status) || fs::is_symlink(status));
+}
+
+} // namespace
+
+fs::path WithSuffix(const fs::path& file, const char* suffix) {
+  fs::path result = file;
+  result += suffix;
+  return result;
+}
+
+ReadResult ReadAtMost(const fs::path& file, std::size_t limit) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) {
+    if (errno == ENOENT) return ReadResult{};
+    return Unreadable("cannot be examined (" + ErrnoText() + ")");
+  }
+  if (!S_ISREG(info.st_mode)) return Unreadable(KindOf(info.st_mode));
+  if (static_cast<std::uintmax_t>(info.st_size) > limit) return Unreadable(TooLarge(limit));
+  // O_NONBLOCK: should a pipe have taken the file's place since, opening it must not wait for a writer.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return Unreadable("cannot be opened (" + ErrnoText() + ")");
+  ReadResult result;
+  std::optional<std::string> failure;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) failure = KindOf(info.st_mode);
+  else failure = ReadAll(fd, limit, result.text);
+  ::close(fd);
+  if (failure) return Unreadable(std::move(*failure));
+  result.outcome = ReadResult::Outcome::Read;
+  return result;
+}
+
+std::optional<std::string> WriteDurably(const fs::path& file, const std::string& text) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return "cannot create " + file.string() + ": " + ErrnoText();
+  std::optional<std::string> failure = WriteAndSync(fd, text);
+  if (::close(fd) != 0 && !failure) failure = "cannot close: " + ErrnoText();
+  if (!failure) return std::nullopt;
+  ::unlink(file.c_str());
+  return file.string() + ": " + *failure;
+}
+
+void SyncDirectory(const fs::path& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+fs::path WriteTarget(const fs::path& file) {
+  std::error_code ec;
+  fs::path at = file;
+  for (int hop = 0; hop < kMaxLinkHops && fs::is_symlink(fs::symlink_status(at, ec)); ++hop) {
+    const fs::path next = fs::read_symlink(at, ec);
+    if (ec) return file;
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  const fs::file_status status = fs::symlink_status(at, ec);
+  if (fs::is_regular_file(status) || status.type() == fs::file_type::not_found) return at.lexically_normal();
+  return file;
+}
+
+SetAsideResult SetAside(const fs::path& file, std::size_t keep) {
+  const fs::path directory = file.parent_path();
+  const std::string prefix = file.filename().string() + kCorruptInfix;
+  std::vector<std::uint64_t> numbers = CopyNumbers(directory, prefix);
+  const std::uint64_t next = numbers.empty() ? 1 : numbers.back() + 1;
+  const fs::path copy = directory / (prefix + std::to_string(next));
+
+  SetAsideResult result;
+  std::error_code ec;
+  fs::rename(file, copy, ec);
+  if (ec) {
+    result.error = ec.message();
+    return result;
+  }
+  numbers.push_back(next);
+  // The newest `keep` copies stay; older ones go, if they are files or links the game moved there.
+  for (std::size_t i = 0; i + keep < numbers.size(); ++i) {
+    const fs::path old = directory / (prefix + std::to_string(numbers[i]));
+    if (IsFileOrLink(old)) fs::remove(old, ec);
+  }
+  SyncDirectory(directory);
+  result.copy = copy;
+  return result;
+}
+
+void RemoveLeftover(const fs::path& file) {
+  std::error_code ec;
+  if (fs::is_regular_file(fs::symlink_status(file, ec))) fs::remove(file, ec);
+}
+
+} // namespace vx::storefile
