@@ -17,6 +17,7 @@ public:
   void OnCreated() override;
 
   vx::TaskHandle StartTimedTask(vx::TimedTask task) override { return Component::StartTimedTask(std::move(task)); }
+  void StopTimedTask(vx::TaskHandle& handle) override { Component::StopTimedTask(handle); }
 
   Game* GetGame() const { return _game.get(); }
 

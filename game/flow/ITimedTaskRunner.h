@@ -10,6 +10,8 @@ class ITimedTaskRunner {
 public:
   virtual ~ITimedTaskRunner() = default;
   virtual vx::TaskHandle StartTimedTask(vx::TimedTask task) = 0;
+  // Ends the task if it still runs and empties the handle; a stale or empty handle does nothing.
+  virtual void StopTimedTask(vx::TaskHandle& handle) = 0;
 };
 
 } // namespace voltrix

@@ -23,6 +23,7 @@ void GameLoopState::Enter(HeroView*) {
 }
 
 void GameLoopState::Exit() {
+  _timedTaskRunner.StopTimedTask(_openContinueWindow);
   // The level is still in place when a window leaves this state: the scene goes with the next load.
   HeroView* hero = _gameLoopService->HeroView().Get();
   RoadGenerator* generator = _gameLoopService->RoadGenerator().Get();
@@ -39,10 +40,14 @@ void GameLoopState::OnDied() {
 
 void GameLoopState::UpdateWorldData() { _saveLoadService->SaveProgress(); }
 
-void GameLoopState::OpenContinueWindowWithDelay() { _timedTaskRunner.StartTimedTask(OpenContinueWindow()); }
+void GameLoopState::OpenContinueWindowWithDelay() {
+  _timedTaskRunner.StopTimedTask(_openContinueWindow);
+  _openContinueWindow = _timedTaskRunner.StartTimedTask(OpenContinueWindow());
+}
 
 vx::TimedTask GameLoopState::OpenContinueWindow() {
   co_await vx::WaitSeconds(DelayAfterOpenContinueWindow);
+  _openContinueWindow = {};
   _windowService->Open(WindowId::Continue);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Handles.h"
 #include "engine/time/TimedTask.h"
 #include "game/flow/states/IState.h"
 
@@ -38,6 +39,9 @@ private:
   ISaveLoadService* _saveLoadService;
   IGameLoopService* _gameLoopService;
   ITimedTaskRunner& _timedTaskRunner; // the persistent bootstrapper
+  // The pending opening of the continue window: it belongs to this run and is stopped when the run is left,
+  // so a window of a finished run never opens over the lobby or a new run.
+  vx::TaskHandle _openContinueWindow;
 };
 
 } // namespace voltrix

@@ -13,6 +13,7 @@ namespace {
 class Runner : public vx::Component, public ITimedTaskRunner {
 public:
   vx::TaskHandle StartTimedTask(vx::TimedTask task) override { return Component::StartTimedTask(std::move(task)); }
+  void StopTimedTask(vx::TaskHandle& handle) override { Component::StopTimedTask(handle); }
 };
 
 class SceneLoaderTest : public vx::test::EngineFixture {
