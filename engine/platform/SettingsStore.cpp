@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <optional>
 #include <system_error>
@@ -39,6 +40,16 @@ bool MemorySettingsStore::HasKey(const std::string& key) const { return _values.
 
 void MemorySettingsStore::DeleteKey(const std::string& key) { _values.erase(key); }
 
+std::string MemorySettingsStore::KeepAside(const std::string& key) {
+  _keptAside[key] = GetString(key);
+  return "memory";
+}
+
+std::string MemorySettingsStore::KeptAside(const std::string& key) const {
+  const auto it = _keptAside.find(key);
+  return it == _keptAside.end() ? std::string() : it->second;
+}
+
 // ---- file ---------------------------------------------------------------------------------
 
 namespace {
@@ -70,8 +81,10 @@ std::string FileSettingsStore::GetString(const std::string& key) const {
 
 void FileSettingsStore::SetString(const std::string& key, const std::string& value) {
   _values[key] = value;
-  Save();
-  NotifyWritten(key);
+  // A write that did not reach the disk is not a save: the listener hears only of saved values.
+  if (Save()) {
+    NotifyWritten(key);
+  }
 }
 
 bool FileSettingsStore::HasKey(const std::string& key) const { return _values.contains(key); }
@@ -81,6 +94,35 @@ void FileSettingsStore::DeleteKey(const std::string& key) {
     return;
   }
   Save();
+}
+
+std::string FileSettingsStore::KeepAside(const std::string& key) {
+  std::string name = "." + key + ".unreadable";
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.') {
+      c = '_';
+    }
+  }
+  const std::string text = GetString(key);
+  constexpr int kMaxCopies = 9;
+  for (int copy = 1; copy <= kMaxCopies; ++copy) {
+    const fs::path aside = WithSuffix(_filePath, (copy == 1 ? name : name + "." + std::to_string(copy)).c_str());
+    const storefile::ReadResult older = storefile::ReadAtMost(aside, MaxFileBytes);
+    if (older.outcome == storefile::ReadResult::Outcome::Missing) {
+      if (std::optional<std::string> reason = storefile::WriteDurably(aside, text)) {
+        Log::Error("settings: cannot keep a copy of \"" + key + "\": " + *reason);
+        return {};
+      }
+      return aside.string();
+    }
+    // Another start kept the same text already; a different older copy is left as it is.
+    if (older.outcome == storefile::ReadResult::Outcome::Read && older.text == text) {
+      return aside.string();
+    }
+  }
+  Log::Error("settings: cannot keep a copy of \"" + key + "\": " + std::to_string(kMaxCopies) +
+             " older copies are in the way");
+  return {};
 }
 
 void FileSettingsStore::Load() {
@@ -160,7 +202,7 @@ void FileSettingsStore::KeepPreviousCopy() const {
   }
 }
 
-void FileSettingsStore::Save() const {
+bool FileSettingsStore::Save() const {
   Json object = Json::object();
   for (const auto& [key, value] : _values) {
     object[key] = value;
@@ -168,7 +210,7 @@ void FileSettingsStore::Save() const {
   const fs::path temporary = WithSuffix(_targetPath, ".tmp");
   if (std::optional<std::string> reason = storefile::WriteDurably(temporary, ToCompactJson(object))) {
     Log::Error("settings: not saved, " + *reason);
-    return;
+    return false;
   }
   KeepPreviousCopy();
   std::error_code ec;
@@ -176,9 +218,10 @@ void FileSettingsStore::Save() const {
   if (ec) {
     Log::Error("settings: not saved, cannot replace " + _targetPath.string() + ": " + ec.message());
     fs::remove(temporary, ec);
-    return;
+    return false;
   }
   storefile::SyncDirectory(_targetPath.parent_path());
+  return true;
 }
 
 namespace {

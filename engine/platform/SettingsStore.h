@@ -21,9 +21,13 @@ public:
   virtual bool HasKey(const std::string& key) const = 0;
   // Deleting an absent key does nothing.
   virtual void DeleteKey(const std::string& key) = 0;
+  // Keeps a copy of the value under `key` where a person finds it, for a value the game could not read
+  // and is about to replace. Returns where the copy is (for the log), or "" when none could be made.
+  virtual std::string KeepAside(const std::string& key) = 0;
 
-  // Called after every SetString, once the value reads back (the headless runner traces
-  // "save <key>"). DeleteKey does not call it. An empty listener stops the calls.
+  // Called after every SetString that was saved, once the value reads back (the headless runner
+  // traces "save <key>"); a write that failed is not reported. DeleteKey does not call it. An empty
+  // listener stops the calls.
   void SetWriteListener(WriteListener listener);
 
   // The process-wide store the game saves into: a memory store until the app installs the file store.
@@ -44,9 +48,14 @@ public:
   void SetString(const std::string& key, const std::string& value) override;
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
+  std::string KeepAside(const std::string& key) override;
+
+  // The copy KeepAside made of `key`; "" when none was made.
+  std::string KeptAside(const std::string& key) const;
 
 private:
   std::map<std::string, std::string> _values;
+  std::map<std::string, std::string> _keptAside;
 };
 
 // Keeps the values in <dataDirectory>/settings.json, one JSON object of strings by key.
@@ -58,7 +67,8 @@ private:
 // MaxFileBytes) is set aside as settings.json.corrupt-<N>, the newest KeptCorruptCopies of them kept;
 // the store then starts from settings.json.previous if that reads, else empty, with one warning.
 // A settings.json that is a symbolic link to a file is written through: the file it points to is
-// replaced, beside it. A failed write is logged; the value stays in memory and the caller carries on.
+// replaced, beside it. A failed write is logged and not reported to the write listener; the value
+// stays in memory and the caller carries on.
 class FileSettingsStore final : public SettingsStore {
 public:
   static constexpr std::size_t MaxFileBytes = 1 << 20; // the records are a few hundred bytes
@@ -71,6 +81,9 @@ public:
   void SetString(const std::string& key, const std::string& value) override;
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
+  // Writes the value to settings.json.<key>.unreadable beside settings.json (.2, .3, ... when an older,
+  // different copy is there already).
+  std::string KeepAside(const std::string& key) override;
 
   const std::filesystem::path& FilePath() const;
 
@@ -81,7 +94,8 @@ private:
   std::optional<std::string> ReadValues(const std::filesystem::path& file, bool& found);
   std::string SetAsideUnreadable(const std::filesystem::path& file);
   void KeepPreviousCopy() const;
-  void Save() const;
+  // False when the file could not be replaced (logged); the values stay in memory.
+  bool Save() const;
 
   std::filesystem::path _filePath;   // <dataDirectory>/settings.json
   std::filesystem::path _targetPath; // the file written: _filePath, or the file a link there points to

@@ -126,13 +126,14 @@ TEST_F(FileSettingsStoreTest, FailedWriteKeepsTheValueAndThePreviousFile) {
   store.SetString("Progress", "2");
 
   EXPECT_EQ(store.GetString("Progress"), "2");
-  EXPECT_EQ(notified, 1);
+  EXPECT_EQ(notified, 0) << "a write that failed is no save";
   EXPECT_TRUE(_log.Contains(LogLevel::Error, "settings.json.tmp"));
   EXPECT_EQ(ReadFile(SettingsFile()), before);
 
   // Once the way is clear, the next write saves everything held in memory.
   fs::remove(_directory.Path() / "settings.json.tmp");
   store.SetString("Sound", "on");
+  EXPECT_EQ(notified, 1);
   FileSettingsStore reopened(_directory.Path());
   EXPECT_EQ(reopened.GetString("Progress"), "2");
   EXPECT_EQ(reopened.GetString("Sound"), "on");
@@ -147,6 +148,19 @@ TEST_F(FileSettingsStoreTest, DirectoryThatCannotBeCreatedLeavesAMemoryOnlyStore
 
   EXPECT_EQ(store.GetString("Progress"), "1");
   EXPECT_TRUE(_log.Contains(LogLevel::Error, impossible.string()));
+}
+
+TEST_F(FileSettingsStoreTest, AValueKeptAsideGoesBesideTheFileWithoutReplacingOlderCopies) {
+  FileSettingsStore store(_directory.Path());
+  const fs::path first = _directory.Path() / "settings.json.Progress.unreadable";
+  store.SetString("Progress", "{damaged");
+  EXPECT_EQ(store.KeepAside("Progress"), first.string());
+  EXPECT_EQ(store.KeepAside("Progress"), first.string()) << "the same text is kept once";
+  store.SetString("Progress", "{damaged otherwise");
+  EXPECT_EQ(store.KeepAside("Progress"), first.string() + ".2");
+  EXPECT_EQ(ReadFile(first), "{damaged");
+  EXPECT_EQ(ReadFile(first.string() + ".2"), "{damaged otherwise");
+  EXPECT_EQ(store.GetString("Progress"), "{damaged otherwise") << "the value itself stays";
 }
 
 // What an unreadable settings.json can be, and how the warning names it. Each is set aside whole as
