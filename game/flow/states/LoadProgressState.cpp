@@ -6,6 +6,7 @@
 #include "game/flow/GameStateMachine.h"
 #include "game/flow/states/LoadLobbyState.h"
 #include "game/services/progress/IPersistentProgressService.h"
+#include "game/services/progress/PlayerProgress.h"
 #include "game/services/saveload/ISaveLoadService.h"
 
 namespace voltrix {
@@ -18,7 +19,15 @@ void LoadProgressState::Enter() {
 void LoadProgressState::LoadProgressOrInitNew() {
   std::shared_ptr<PlayerProgress> progress = _saveLoadService->LoadProgress();
   if (!progress) progress = NewProgress();
+  TakeNewestSettings(*progress);
   _progressService->SetProgress(std::move(progress));
+}
+
+// Only SaveSettings changes the three settings flags (the pause window stores nothing else), so a readable
+// "Settings" record holds their newest copy; "Progress" may be older.
+void LoadProgressState::TakeNewestSettings(PlayerProgress& progress) {
+  if (std::shared_ptr<PlayerProgress> settings = _saveLoadService->LoadSettings())
+    progress.WorldData.SettingsData = settings->WorldData.SettingsData;
 }
 
 std::shared_ptr<PlayerProgress> LoadProgressState::NewProgress() {

@@ -11,7 +11,8 @@ class IPersistentProgressService;
 class ISaveLoadService;
 struct PlayerProgress;
 
-// Puts the progress in place once per process: the stored record, or a new one.
+// Puts the progress in place once per process: the stored record, or a new one, with the settings flags
+// of the stored "Settings" record when there is one.
 class LoadProgressState final : public IState {
 public:
   static constexpr const char* TypeName = "LoadProgressState";
@@ -28,6 +29,7 @@ public:
 
 private:
   void LoadProgressOrInitNew();
+  void TakeNewestSettings(PlayerProgress& progress);
 
   GameStateMachine& _gameStateMachine;
   IPersistentProgressService* _progressService;

@@ -1,7 +1,6 @@
 #include "game/services/progress/DataExtensions.h"
 
 #include "engine/platform/Json.h"
-#include "engine/platform/Log.h"
 
 namespace voltrix::DataExtensions {
 
@@ -33,51 +32,71 @@ Json ToJsonValue(const PlayerProgress& p) {
   return root;
 }
 
-// A nested record: absent is fine (defaults stay), anything but an object is not.
-const Json* Section(const Json& parent, const char* key, bool& ok) {
-  auto it = parent.find(key);
-  if (it == parent.end() || it->is_null()) return nullptr;
-  if (!it->is_object()) ok = false;
-  return it->is_object() ? &*it : nullptr;
-}
+// Reads the fields of one record, noting the path of each that is present but cannot be read.
+class FieldReader {
+public:
+  explicit FieldReader(std::vector<std::string>& unreadable) : _unreadable(unreadable) {}
 
-bool ReadProgress(const Json& root, PlayerProgress& p) {
-  if (!root.is_object()) return false;
-  bool ok = true;
-  if (const Json* world = Section(root, "WorldData", ok)) {
+  // The nested record at `key`: absent is fine (the defaults stay), anything but an object is noted.
+  const Json* Section(const Json& parent, const std::string& path, const char* key) {
+    auto it = parent.find(key);
+    if (it == parent.end() || it->is_null()) return nullptr;
+    if (it->is_object()) return &*it;
+    _unreadable.push_back(path + key);
+    return nullptr;
+  }
+
+  template <class T> void Field(const Json& record, const std::string& path, const char* key, T& out) {
+    if (!vx::ReadField(record, key, out)) _unreadable.push_back(path + key);
+  }
+
+private:
+  std::vector<std::string>& _unreadable;
+};
+
+void ReadFields(const Json& root, PlayerProgress& p, std::vector<std::string>& unreadable) {
+  FieldReader read(unreadable);
+  if (const Json* world = read.Section(root, "", "WorldData")) {
     WorldData& w = p.WorldData;
-    if (const Json* loot = Section(*world, "LootData", ok)) {
-      ok &= vx::ReadField(*loot, "LastResult", w.LootData.LastResult);
-      ok &= vx::ReadField(*loot, "BestResult", w.LootData.BestResult);
+    if (const Json* loot = read.Section(*world, "WorldData.", "LootData")) {
+      read.Field(*loot, "WorldData.LootData.", "LastResult", w.LootData.LastResult);
+      read.Field(*loot, "WorldData.LootData.", "BestResult", w.LootData.BestResult);
     }
-    if (const Json* settings = Section(*world, "SettingsData", ok)) {
-      ok &= vx::ReadField(*settings, "IsActiveSfx", w.SettingsData.IsActiveSfx);
-      ok &= vx::ReadField(*settings, "IsActiveMusic", w.SettingsData.IsActiveMusic);
-      ok &= vx::ReadField(*settings, "IsActiveVibration", w.SettingsData.IsActiveVibration);
+    if (const Json* settings = read.Section(*world, "WorldData.", "SettingsData")) {
+      read.Field(*settings, "WorldData.SettingsData.", "IsActiveSfx", w.SettingsData.IsActiveSfx);
+      read.Field(*settings, "WorldData.SettingsData.", "IsActiveMusic", w.SettingsData.IsActiveMusic);
+      read.Field(*settings, "WorldData.SettingsData.", "IsActiveVibration", w.SettingsData.IsActiveVibration);
     }
-    if (const Json* hero = Section(*world, "StateHeroData", ok)) ok &= vx::ReadField(*hero, "IsDied", w.StateHeroData.IsDied);
+    if (const Json* hero = read.Section(*world, "WorldData.", "StateHeroData"))
+      read.Field(*hero, "WorldData.StateHeroData.", "IsDied", w.StateHeroData.IsDied);
   }
-  if (const Json* stats = Section(root, "HeroStats", ok)) {
-    ok &= vx::ReadField(*stats, "CurrentEnergy", p.HeroStats.CurrentEnergy);
-    ok &= vx::ReadField(*stats, "MaxEnergy", p.HeroStats.MaxEnergy);
+  if (const Json* stats = read.Section(root, "", "HeroStats")) {
+    read.Field(*stats, "HeroStats.", "CurrentEnergy", p.HeroStats.CurrentEnergy);
+    read.Field(*stats, "HeroStats.", "MaxEnergy", p.HeroStats.MaxEnergy);
   }
-  return ok;
 }
 
 } // namespace
 
 std::string ToJson(const PlayerProgress& progress) { return vx::ToCompactJson(ToJsonValue(progress)); }
 
-std::shared_ptr<PlayerProgress> ToDeserialized(std::string_view json) {
-  if (json.empty()) return nullptr;
-  std::string error;
-  std::optional<Json> parsed = vx::ParseJson(json, &error);
-  auto progress = std::make_shared<PlayerProgress>();
-  if (!parsed || !ReadProgress(*parsed, *progress)) {
-    vx::Log::Warning("Stored progress could not be read and is ignored: " + (parsed ? std::string("unexpected shape") : error));
-    return nullptr;
+ProgressReading ReadProgress(std::string_view json) {
+  ProgressReading reading;
+  if (json.empty()) return reading;
+  std::optional<Json> parsed = vx::ParseJson(json, &reading.Error);
+  if (!parsed) {
+    if (reading.Error.empty()) reading.Error = "not JSON";
+    return reading;
   }
-  return progress;
+  if (!parsed->is_object()) {
+    reading.Error = "not a JSON object";
+    return reading;
+  }
+  reading.Progress = std::make_shared<PlayerProgress>();
+  ReadFields(*parsed, *reading.Progress, reading.UnreadableFields);
+  return reading;
 }
+
+std::shared_ptr<PlayerProgress> ToDeserialized(std::string_view json) { return ReadProgress(json).Progress; }
 
 } // namespace voltrix::DataExtensions

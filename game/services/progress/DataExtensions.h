@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/services/progress/PlayerProgress.h"
 
@@ -13,9 +14,24 @@ namespace voltrix::DataExtensions {
 
 std::string ToJson(const PlayerProgress& progress);
 
-// A new record read from the text; nothing for the empty text. Keys absent from the text keep the
-// record's constructor values. A text that is not a record of this shape (not JSON, wrong types) also
-// yields nothing, with a warning in the log: an unreadable save is treated as no save.
+// A stored text read field by field, so that one damaged field does not cost the others.
+struct ProgressReading {
+  // Nothing for the empty text and for a text that is not a JSON object.
+  std::shared_ptr<PlayerProgress> Progress;
+  // Fields present but unreadable (wrong type, out of range), which kept their constructor values, as
+  // paths like "WorldData.LootData.LastResult"; a nested record that is not an object is named whole.
+  std::vector<std::string> UnreadableFields;
+  // Why a non-empty text gave no record at all; "" otherwise.
+  std::string Error;
+
+  // Nothing of the text was lost: the record can be stored over it.
+  bool IsWhole() const { return UnreadableFields.empty() && Error.empty(); }
+};
+
+ProgressReading ReadProgress(std::string_view json);
+
+// The record ReadProgress finds in the text (nothing for the empty text or a text that is not a JSON
+// object). Keys absent from the text, and fields that cannot be read, keep the constructor values.
 std::shared_ptr<PlayerProgress> ToDeserialized(std::string_view json);
 
 } // namespace voltrix::DataExtensions

@@ -15,6 +15,8 @@ public:
   virtual std::shared_ptr<PlayerProgress> LoadProgress() = 0;
   // Update from the UI factory's writers, store under "Settings".
   virtual void SaveSettings() = 0;
+  // The record stored under "Settings", or nothing. Read at start-up for its three settings flags.
+  virtual std::shared_ptr<PlayerProgress> LoadSettings() = 0;
 };
 
 } // namespace voltrix

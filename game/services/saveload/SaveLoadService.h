@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/progress/DataExtensions.h"
 #include "game/services/saveload/ISaveLoadService.h"
 
 namespace voltrix {
@@ -16,13 +17,13 @@ public:
   void SaveProgress() override;
   std::shared_ptr<PlayerProgress> LoadProgress() override;
   void SaveSettings() override;
-  // Reads "Settings"; nothing in the game calls it.
-  std::shared_ptr<PlayerProgress> LoadSettings();
+  std::shared_ptr<PlayerProgress> LoadSettings() override;
 
 private:
-  template <class Writers>
-  void Save(const Writers& writers, const char* key);
+  template <class Writers> void Save(const Writers& writers, const char* key);
+  // A record read field by field; one that was not read whole is logged and its text kept aside.
   std::shared_ptr<PlayerProgress> Load(const char* key);
+  static void KeepUnreadable(const char* key, const DataExtensions::ProgressReading& reading);
 
   IGameFactory* _gameFactory;
   IUIFactory* _uiFactory;

@@ -54,25 +54,39 @@ TEST(PlayerProgress, AbsentKeysTakeConstructorValues) {
   EXPECT_EQ(p->HeroStats.MaxEnergy, 0);
 }
 
-TEST(PlayerProgress, UnreadableTextYieldsNothingWithAWarning) {
-  vx::Log::SetStderrEnabled(false);
-  const char* cases[] = {
-      "not json",
-      "[1,2]",
-      R"({"WorldData":{"LootData":{"LastResult":"five"}}})",
-      R"({"WorldData":{"SettingsData":{"IsActiveSfx":1}}})",
-      R"({"WorldData":7})",
-      R"({"HeroStats":{"MaxEnergy":1.5}})",
+TEST(PlayerProgress, EachReadableFieldIsKeptAndTheOthersAreNamed) {
+  struct Case {
+    const char* text;
+    bool record;                         // a record comes back
+    std::vector<std::string> unreadable; // the fields that kept their constructor values
+    std::int32_t bestResult;
+  } cases[] = {
+      {R"({"WorldData":{"LootData":{"LastResult":"five","BestResult":500}}})",
+       true,
+       {"WorldData.LootData.LastResult"},
+       500},
+      {R"({"WorldData":{"LootData":{"BestResult":500},"SettingsData":{"IsActiveSfx":1},"StateHeroData":[]},"HeroStats":{"MaxEnergy":1.5}})",
+       true,
+       {"WorldData.SettingsData.IsActiveSfx", "WorldData.StateHeroData", "HeroStats.MaxEnergy"},
+       500},
+      {R"({"WorldData":7,"HeroStats":{"CurrentEnergy":100}})", true, {"WorldData"}, 0},
+      {R"({"WorldData":{"LootData":{"BestResult":4294967296}}})", true, {"WorldData.LootData.BestResult"}, 0},
+      {"not json", false, {}, 0},
+      {"[1,2]", false, {}, 0},
   };
-  for (const char* text : cases) {
-    vx::LogCapture log;
-    EXPECT_FALSE(DataExtensions::ToDeserialized(text)) << text;
-    EXPECT_TRUE(log.Contains(vx::LogLevel::Warning, "progress")) << text;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const DataExtensions::ProgressReading reading = DataExtensions::ReadProgress(c.text);
+    EXPECT_FALSE(reading.IsWhole());
+    ASSERT_EQ(static_cast<bool>(reading.Progress), c.record);
+    EXPECT_EQ(reading.UnreadableFields, c.unreadable);
+    if (c.record)
+      EXPECT_EQ(reading.Progress->WorldData.LootData.BestResult, c.bestResult);
+    else
+      EXPECT_NE(reading.Error, "");
   }
-  vx::LogCapture log;
-  EXPECT_FALSE(DataExtensions::ToDeserialized("")) << "the empty text is simply no progress";
-  EXPECT_TRUE(log.Lines().empty());
-  vx::Log::SetStderrEnabled(true);
+  EXPECT_TRUE(DataExtensions::ReadProgress("").IsWhole()) << "the empty text is simply no progress";
+  EXPECT_FALSE(DataExtensions::ReadProgress("").Progress);
 }
 
 // A progress writer that owns one field of the record.
@@ -122,6 +136,12 @@ public:
 class SaveLoad : public test::GameFixture {
 protected:
   SaveLoad() : service(&gameFactory, &uiFactory, &progress) { progress.SetProgress(LoadProgressState::NewProgress()); }
+  // Ends a booted game, so that the next Boot starts the process over.
+  void ShutDown() {
+    while (!world().Roots().empty())
+      world().DestroyImmediately(*world().Roots().back());
+    AllServices::Container().Clear();
+  }
   FakeGameFactory gameFactory;
   FakeUIFactory uiFactory;
   PersistentProgressService progress;
@@ -177,23 +197,79 @@ TEST_F(SaveLoad, SaveSettingsStoresTheWholeRecordFromTheUIWriters) {
   EXPECT_EQ(stored->HeroStats.MaxEnergy, 300);
 }
 
+// A record that was not read whole is about to be overwritten by the first save: its text is kept aside
+// first, and one warning names what was lost.
+TEST_F(SaveLoad, AnUnreadableRecordIsKeptAsideWithOneWarning) {
+  vx::Log::SetStderrEnabled(false);
+  auto& memory = static_cast<vx::MemorySettingsStore&>(store());
+  const std::string damaged =
+      R"({"WorldData":{"LootData":{"LastResult":"x","BestResult":500},"SettingsData":{"IsActiveMusic":0}}})";
+  for (const char* key : {"Progress", "Settings"}) {
+    SCOPED_TRACE(key);
+    store().SetString(key, damaged);
+    vx::LogCapture log;
+    std::shared_ptr<PlayerProgress> loaded =
+        std::string(key) == "Progress" ? service.LoadProgress() : service.LoadSettings();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->WorldData.LootData.BestResult, 500);
+    EXPECT_EQ(memory.KeptAside(key), damaged);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(
+        log.Contains(vx::LogLevel::Warning, "WorldData.LootData.LastResult, WorldData.SettingsData.IsActiveMusic"));
+  }
+  vx::LogCapture log;
+  store().SetString("Progress", kNewProgress);
+  EXPECT_TRUE(service.LoadProgress());
+  EXPECT_TRUE(log.Lines().empty()) << "a whole record is simply read";
+  EXPECT_EQ(memory.KeptAside("Progress"), damaged) << "nothing new kept aside";
+  vx::Log::SetStderrEnabled(true);
+}
+
+// The pause window stores only "Settings": its three flags are newer than those in "Progress".
+TEST_F(SaveLoad, StartUpTakesTheSettingsFlagsFromTheSettingsRecord) {
+  struct Case {
+    const char* settings; // nullptr: nothing stored
+    bool music, vibration;
+  } cases[] = {{nullptr, false, true},
+               {R"({"WorldData":{"SettingsData":{"IsActiveSfx":true,"IsActiveMusic":true,"IsActiveVibration":false}}})",
+                true, false},
+               {"{torn", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings ? c.settings : "none");
+    store().SetString("Progress",
+                      R"({"WorldData":{"LootData":{"BestResult":6},"SettingsData":{"IsActiveMusic":false}}})");
+    if (c.settings != nullptr) store().SetString("Settings", c.settings);
+    vx::Log::SetStderrEnabled(false);
+    Boot();
+    vx::Log::SetStderrEnabled(true);
+    auto* loaded = AllServices::Container().Single<IPersistentProgressService>()->Progress();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->WorldData.LootData.BestResult, 6) << "the rest comes from Progress";
+    EXPECT_EQ(loaded->WorldData.SettingsData.IsActiveMusic, c.music);
+    EXPECT_EQ(loaded->WorldData.SettingsData.IsActiveVibration, c.vibration);
+    ShutDown();
+    store().DeleteKey("Settings");
+  }
+}
+
 TEST_F(SaveLoad, StartUpReadsTheStoredProgressOrStartsANewOne) {
   struct Case {
     const char* stored; // nullptr: nothing stored
     int bestResult;
-  } cases[] = {{nullptr, 0}, {R"({"WorldData":{"LootData":{"LastResult":1,"BestResult":6}}})", 6}, {"{torn", 0}};
+  } cases[] = {{nullptr, 0},
+               {R"({"WorldData":{"LootData":{"LastResult":1,"BestResult":6}}})", 6},
+               {"{torn", 0},
+               {R"({"WorldData":{"LootData":{"BestResult":500},"StateHeroData":{"IsDied":"yes"}}})", 500}};
   for (const Case& c : cases) {
     if (c.stored != nullptr) store().SetString("Progress", c.stored);
     Boot();
     auto* loaded = AllServices::Container().Single<IPersistentProgressService>()->Progress();
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->WorldData.LootData.BestResult, c.bestResult);
-    if (c.bestResult == 0) {
+    if (c.stored == nullptr || c.bestResult == 0) {
       EXPECT_EQ(loaded->HeroStats.CurrentEnergy, 100) << "a new progress";
     }
-    while (!world().Roots().empty())
-      world().DestroyImmediately(*world().Roots().back());
-    AllServices::Container().Clear();
+    ShutDown();
     store().DeleteKey("Progress");
   }
 }
