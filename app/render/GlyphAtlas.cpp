@@ -12,6 +12,8 @@
 #include <stb/stb_truetype.h>
 #pragma GCC diagnostic pop
 
+#include "app/render/Utf8.h"
+
 namespace voltrix::app {
 
 namespace {
@@ -139,6 +141,17 @@ const Glyph& GlyphAtlas::Find(char32_t codePoint) const {
 float GlyphAtlas::Kerning(char32_t left, char32_t right) const {
   if (left >= kAsciiKerned || right >= kAsciiKerned) return 0.0f;
   return _asciiKerning[left * kAsciiKerned + right];
+}
+
+float GlyphAtlas::LineWidth(std::string_view line) const {
+  float width = 0.0f;
+  char32_t previous = 0;
+  for (std::size_t at = 0; at < line.size();) {
+    const char32_t cp = NextCodePoint(line, at);
+    width += Kerning(previous, cp) + Find(cp).advance;
+    previous = cp;
+  }
+  return width;
 }
 
 } // namespace voltrix::app

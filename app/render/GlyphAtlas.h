@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ui/TextMetrics.h"
+
 namespace voltrix::app {
 
 struct Glyph {
@@ -20,7 +22,8 @@ struct Glyph {
   float advance = 0.0f; // em units
 };
 
-class GlyphAtlas {
+// Also the font's metrics for fitting labels (vx::TextMetrics).
+class GlyphAtlas final : public vx::TextMetrics {
 public:
   // Signed distances are baked this many pixels to the em, with this much margin around each glyph.
   static constexpr float kBakePixelsPerEm = 40.0f;
@@ -35,9 +38,10 @@ public:
   // The advance adjustment between two letters, em units (0 outside ASCII).
   float Kerning(char32_t left, char32_t right) const;
 
-  float Ascent() const { return _ascent; }   // em units above the baseline
-  float Descent() const { return _descent; } // em units below it (positive)
-  float LineHeight() const { return _lineHeight; }
+  float LineWidth(std::string_view line) const override;
+  float Ascent() const override { return _ascent; }   // em units above the baseline
+  float Descent() const override { return _descent; } // em units below it (positive)
+  float LineHeight() const override { return _lineHeight; }
 
   int Width() const { return _width; }
   int Height() const { return _height; }

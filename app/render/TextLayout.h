@@ -20,27 +20,17 @@ struct PlacedLetter {
   const Glyph* glyph;
 };
 
-// The width of one line (no '\n' in it), in em units.
-float LineWidth(const GlyphAtlas& atlas, std::string_view line);
-
 // Calls `place(const PlacedLetter&)` for every visible letter of `text`, laid out inside `rect` (pixels)
 // with letters `size` pixels to the em.
 template <class Place>
 void LayOutText(const GlyphAtlas& atlas, std::string_view text, const vx::PixelRect& rect, float size,
                 vx::TextAlignment alignment, Place&& place) {
-  using A = vx::TextAlignment;
-  const int column = alignment == A::TopLeft || alignment == A::Left || alignment == A::BottomLeft      ? 0
-                     : alignment == A::TopRight || alignment == A::Right || alignment == A::BottomRight ? 2
-                                                                                                        : 1;
-  const int row = alignment == A::TopLeft || alignment == A::Top || alignment == A::TopRight            ? 0
-                  : alignment == A::BottomLeft || alignment == A::Bottom || alignment == A::BottomRight ? 2
-                                                                                                        : 1;
+  const int column = vx::AlignmentColumn(alignment);
+  const int row = vx::AlignmentRow(alignment);
   std::size_t lines = 1;
   for (char c : text)
     lines += c == '\n' ? 1 : 0;
-  // The block runs from the first line's ascent to the last line's descent.
-  const float blockHeight =
-      (static_cast<float>(lines - 1) * atlas.LineHeight() + atlas.Ascent() + atlas.Descent()) * size;
+  const float blockHeight = atlas.BlockHeight(static_cast<int>(lines)) * size;
   const float top = row == 0   ? rect.min.y
                     : row == 2 ? rect.Max().y - blockHeight
                                : rect.Center().y - blockHeight * 0.5f;
@@ -50,7 +40,7 @@ void LayOutText(const GlyphAtlas& atlas, std::string_view text, const vx::PixelR
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view line = text.substr(start, end - start);
-    const float width = LineWidth(atlas, line) * size;
+    const float width = atlas.LineWidth(line) * size;
     float pen = column == 0 ? rect.min.x : column == 2 ? rect.Max().x - width : rect.Center().x - width * 0.5f;
     const float y = std::round(baseline);
     pen = std::round(pen);

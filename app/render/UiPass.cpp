@@ -175,7 +175,8 @@ void UiPass::AddLabel(const vx::TextLabel& label, const vx::PixelRect& rect, flo
   glm::vec4 color = label.Color();
   color.a *= alpha;
   if (color.a <= 0.0f || label.Text().empty()) return;
-  AddText(label.Text(), rect, label.FontSize() * scale, label.Alignment(), color);
+  const vx::FittedText& fitted = label.Fit(rect.size / scale, _atlas);
+  AddText(fitted.text, rect, fitted.fontSize * scale, label.Alignment(), color);
 }
 
 void UiPass::AddText(std::string_view text, const vx::PixelRect& rect, float size, vx::TextAlignment alignment,

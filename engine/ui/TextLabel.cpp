@@ -14,6 +14,14 @@ void TextLabel::Configure(ConfigReader& reader) {
   SetText(text);
   reader.Field("fontSize", _fontSize);
   if (_fontSize <= 0.0f) reader.Fail("fontSize", "expected a positive number");
+  _fit.fontSize = _fontSize;
+  _fit.minFontSize = _fontSize * 0.5f;
+  reader.Field("minFontSize", _fit.minFontSize);
+  if (!(_fit.minFontSize > 0.0f) || _fit.minFontSize > _fontSize)
+    reader.Fail("minFontSize", "expected a positive number no larger than fontSize");
+  reader.Field("maxLines", _fit.maxLines);
+  reader.RequirePositive("maxLines", _fit.maxLines);
+  ++_revision;
   reader.Field("literal", _literal);
   reader.Enum("alignment", _alignment,
               {{"topLeft", TextAlignment::TopLeft},
@@ -25,6 +33,25 @@ void TextLabel::Configure(ConfigReader& reader) {
                {"bottomLeft", TextAlignment::BottomLeft},
                {"bottom", TextAlignment::Bottom},
                {"bottomRight", TextAlignment::BottomRight}});
+}
+
+int AlignmentColumn(TextAlignment a) {
+  using A = TextAlignment;
+  return a == A::TopLeft || a == A::Left || a == A::BottomLeft ? 0 : a == A::TopRight || a == A::Right || a == A::BottomRight ? 2 : 1;
+}
+
+int AlignmentRow(TextAlignment a) {
+  using A = TextAlignment;
+  return a == A::TopLeft || a == A::Top || a == A::TopRight ? 0 : a == A::BottomLeft || a == A::Bottom || a == A::BottomRight ? 2 : 1;
+}
+
+const FittedText& TextLabel::Fit(glm::vec2 box, const TextMetrics& metrics) const {
+  if (_fittedRevision == _revision && _fittedBox == box && _fittedMetrics == &metrics) return _fitted;
+  TextFit::Fit(_text, box, _fit, metrics, _fitted);
+  _fittedRevision = _revision;
+  _fittedBox = box;
+  _fittedMetrics = &metrics;
+  return _fitted;
 }
 
 void TextLabel::SetText(std::string_view text) {

@@ -4,18 +4,25 @@
 //
 // Template fields: those of UIGraphic, "text": string, "fontSize": reference pixels,
 // "alignment": "topLeft" | "top" | "topRight" | "left" | "center" | "right" | "bottomLeft" | "bottom" |
-// "bottomRight", "literal": true for a text shown as written in every language (a name), which then needs no
+// "bottomRight", "minFontSize": reference pixels, the floor it may shrink to so its text fits (default
+// half of "fontSize"), "maxLines": lines it may wrap onto before it shrinks (default 1), "literal": true for a text shown as written in every language (a name), which then needs no
 // string-table key.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/ui/TextFit.h"
 #include "engine/ui/UIGraphic.h"
 
 namespace vx {
 
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// 0 left, 1 middle, 2 right.
+int AlignmentColumn(TextAlignment alignment);
+// 0 top, 1 middle, 2 bottom.
+int AlignmentRow(TextAlignment alignment);
 
 class TextLabel final : public UIGraphic {
 public:
@@ -29,8 +36,19 @@ public:
   // Changes whenever the text does; lets the drawing side lay the text out again only then.
   std::uint32_t Revision() const { return _revision; }
 
+  // The size wanted; what is drawn is Fit(...).fontSize, which may be smaller.
   float FontSize() const { return _fontSize; }
-  void SetFontSize(float size) { _fontSize = size; }
+  void SetFontSize(float size) {
+    _fit.fontSize = size;
+    _fontSize = size;
+    ++_revision;
+  }
+  const TextFitStyle& FitStyle() const { return _fit; }
+
+  // The text fitted to a box of `box` reference pixels in the font of `metrics`. Kept until the text, the
+  // box or the font changes, so calling it every frame costs a comparison.
+  const FittedText& Fit(glm::vec2 box, const TextMetrics& metrics) const;
+
   bool Literal() const { return _literal; }
   TextAlignment Alignment() const { return _alignment; }
   void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
@@ -39,8 +57,15 @@ private:
   std::string _text;
   std::uint32_t _revision = 0;
   float _fontSize = 48.0f; // reference pixels
+  TextFitStyle _fit;
   TextAlignment _alignment = TextAlignment::Center;
   bool _literal = false;
+
+  // What Fit last computed, and for what.
+  mutable FittedText _fitted;
+  mutable std::uint32_t _fittedRevision = 0;
+  mutable glm::vec2 _fittedBox{-1.0f};
+  mutable const TextMetrics* _fittedMetrics = nullptr;
 };
 
 } // namespace vx
