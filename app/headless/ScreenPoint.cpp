@@ -20,7 +20,7 @@ void ScriptNextAdOutcome(const std::string& outcome) {
     std::fprintf(stderr, "voltrix: unknown ad outcome '%s'\n", outcome.c_str());
     return;
   }
-  vx::AdsNetwork::Current().Script().NextShow(*parsed);
+  vx::Engine::Current().Ads().Script().NextShow(*parsed);
 }
 
 } // namespace voltrix::app

@@ -27,13 +27,13 @@ void Renderer::Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, con
   glClear(GL_DEPTH_BUFFER_BIT); // the sky covers every colour pixel
   const glm::vec2 pixels(static_cast<float>(viewport.width), static_cast<float>(viewport.height));
 
-  const vx::RenderScene* scene = engine.Module<vx::RenderScene>();
-  const vx::Camera* camera = scene != nullptr ? vx::Camera::Main() : nullptr;
+  const vx::RenderScene& scene = engine.RenderModel();
+  const vx::Camera* camera = vx::Camera::Main();
   if (camera != nullptr) {
     const CameraView view = CameraView::Of(*camera, _shake.Offset());
     _backdrop.Draw(_look, view.horizon, pixels);
-    _meshes.Draw(*scene, view, _look);
-    _particles.Draw(*scene, view, _look);
+    _meshes.Draw(scene, view, _look);
+    _particles.Draw(scene, view, _look);
   } else {
     _backdrop.Draw(_look, kHorizonWithoutCamera, pixels);
   }

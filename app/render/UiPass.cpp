@@ -131,10 +131,8 @@ UiPass::UiPass(const GlyphAtlas& atlas)
 
 void UiPass::Collect(vx::Engine& engine) {
   _batch.Clear();
-  vx::UICanvases* canvases = engine.Module<vx::UICanvases>();
-  if (canvases == nullptr) return;
   const vx::ReferenceScreen screen = vx::ReferenceScreen::Of(engine);
-  vx::UITree::Walk(*canvases, [&](const vx::UINode& node) {
+  vx::UITree::Walk(engine.Canvases(), [&](const vx::UINode& node) {
     if (node.group.alpha <= 0.0f) return false; // nothing below a hidden group shows
     const vx::PixelRect rect = screen.ToScreen(node.rect);
     for (const auto& component : node.object->Components()) {

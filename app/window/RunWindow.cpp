@@ -16,6 +16,7 @@
 #include "app/sdl/SdlWindow.h"
 #include "app/window/WindowRun.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/ContentError.h"
 #include "engine/platform/Log.h"
 
@@ -43,7 +44,7 @@ int Start(const Options& options) {
     audio = device.get();
     // The engine owns the device from here; it closes before SDL does.
     if (device)
-      vx::Audio::Current().SetDevice(std::move(device));
+      vx::Engine::Current().GetAudio().SetDevice(std::move(device));
     else
       vx::Log::Warning("no sound device (" + error + "): the game plays silent");
   }

@@ -21,22 +21,15 @@ namespace {
 constexpr float kVideoSeconds = 5.0f; // unscaled seconds a video runs in the window
 constexpr int kHiddenWaitMs = 100;    // how long a hidden window sleeps between looks at its events
 
-vx::AdsNetwork& NetworkOf(vx::Engine& engine) {
-  vx::AdsNetwork* network = engine.Module<vx::AdsNetwork>();
-  assert(network != nullptr && "the ads network is linked into every engine");
-  return *network;
-}
-
 } // namespace
 
 WindowRun::WindowRun(const Options& options, std::optional<Script> script, SdlWindow& window, Renderer& renderer,
                      GameHost& host, SdlMixerAudioDevice* audio, SdlHaptics* haptics)
     : _options(options), _window(window), _renderer(renderer), _host(host), _audio(audio),
       _trace(host.Engine(), options.trace), _script(std::move(script)), _events(window), _router(*this),
-      _overlay(NetworkOf(host.Engine())), _videoInput(NetworkOf(host.Engine())), _pacer(!window.Vsync()),
-      _screenshots(options) {
+      _overlay(host.Engine().Ads()), _videoInput(host.Engine().Ads()), _pacer(!window.Vsync()), _screenshots(options) {
   if (_script) _trace.AddListener([this](std::string_view line) { _script->OnTraceEvent(line, Now()); });
-  NetworkOf(host.Engine()).SetVideoSeconds(kVideoSeconds);
+  host.Engine().Ads().SetVideoSeconds(kVideoSeconds);
   _renderer.SetOverlay(&_overlay);
   // The phone's vibration: the rumble of a haptic device, or else a jolt of the camera.
   if (haptics != nullptr && haptics->Available())

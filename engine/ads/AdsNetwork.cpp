@@ -8,11 +8,7 @@
 namespace vx {
 
 namespace {
-constexpr int kModuleOrder = 200;
 constexpr std::size_t kQueueCapacity = 32;
-
-[[maybe_unused]] const bool registered =
-    EngineModules::Register(kModuleOrder, [](Engine& e) { return std::make_unique<AdsNetwork>(e); });
 
 ShowCompletionState EndStateOf(AdShowOutcome outcome) {
   switch (outcome) {
@@ -24,12 +20,6 @@ ShowCompletionState EndStateOf(AdShowOutcome outcome) {
 } // namespace
 
 AdsNetwork::AdsNetwork(Engine& engine) : _engine(engine) { _queue.reserve(kQueueCapacity); }
-
-AdsNetwork& AdsNetwork::Current() {
-  AdsNetwork* network = Engine::Current().Module<AdsNetwork>();
-  assert(network != nullptr && "the ads network is linked into every engine");
-  return *network;
-}
 
 std::uint64_t AdsNetwork::Frame() const { return _engine.GetClock().FrameCount(); }
 
@@ -117,7 +107,7 @@ bool AdsNetwork::ClickShow() {
   return true;
 }
 
-void AdsNetwork::OnFrameEnd() {
+void AdsNetwork::DeliverAnswers() {
   const std::uint64_t frame = Frame();
   std::size_t due = 0;
   while (due < _queue.size() && _queue[due].queuedInFrame < frame)

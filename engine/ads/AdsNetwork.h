@@ -28,16 +28,15 @@
 #include "engine/ads/IAdsLoadListener.h"
 #include "engine/ads/IAdsShowListener.h"
 #include "engine/ads/ScriptedAdOutcomes.h"
-#include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
 
 namespace vx {
 
-class AdsNetwork final : public EngineModule {
+class Engine;
+
+class AdsNetwork final {
 public:
   explicit AdsNetwork(Engine& engine);
-
-  static AdsNetwork& Current();
 
   void Initialize(std::string_view gameId, bool testMode, IAdsInitializationListener* listener);
   void Load(std::string_view placementId, IAdsLoadListener* listener);
@@ -58,7 +57,7 @@ public:
   float VideoSeconds() const { return _videoSeconds; }
   void SetVideoSeconds(float seconds) { _videoSeconds = seconds; }
 
-  void OnFrameEnd() override;
+  void DeliverAnswers();
 
 private:
   enum class Kind {

@@ -7,15 +7,14 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
-#include "engine/core/EngineModule.h"
 
 namespace vx {
 
-class Audio final : public EngineModule {
+class Engine;
+
+class Audio final {
 public:
   explicit Audio(Engine& engine);
-
-  static Audio& Current();
 
   AudioDevice& Device() { return _device ? *_device : _null; }
   // nullptr goes back to the null device. Voices of the replaced device end with it.

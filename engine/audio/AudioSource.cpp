@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
+#include "engine/core/Engine.h"
 
 namespace vx {
 
@@ -27,7 +28,7 @@ void AudioSource::Configure(ConfigReader& reader) {
 }
 
 void AudioSource::OnCreated() {
-  _audio = &Audio::Current();
+  _audio = &Engine::Current().GetAudio();
   _voice = _audio->NewVoice();
 }
 

@@ -1,44 +1,47 @@
 #include "engine/core/Engine.h"
 
-#include <algorithm>
 #include <cassert>
 
+#include "engine/ads/AdsNetwork.h"
+#include "engine/audio/Audio.h"
+#include "engine/localization/Localization.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/AnimationLibrary.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/RenderScene.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UICanvases.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace vx {
 
 namespace {
-Engine* g_current = nullptr;
-
-std::vector<EngineModules::Entry>& ModuleEntries() {
-  static std::vector<EngineModules::Entry> entries;
-  return entries;
-}
+Engine* g_current = nullptr; // written only by Engine::CurrentSlot
 } // namespace
 
-bool EngineModules::Register(int order, Factory factory) {
-  auto& entries = ModuleEntries();
-  entries.push_back({order, std::move(factory)});
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-  return true;
+Engine::CurrentSlot::CurrentSlot(Engine& engine) {
+  assert(g_current == nullptr && "one engine at a time");
+  g_current = &engine;
 }
 
-const std::vector<EngineModules::Entry>& EngineModules::All() { return ModuleEntries(); }
+Engine::CurrentSlot::~CurrentSlot() { g_current = nullptr; }
 
 Engine::Engine(EngineConfig config)
-    : _config(std::move(config)), _tasks(_clock), _schedules(_clock), _templates(_config.assetsDirectory, _world),
-      _scenes(_world, _templates) {
-  assert(g_current == nullptr && "one engine at a time");
-  g_current = this;
-  for (const auto& entry : EngineModules::All()) _modules.push_back(entry.factory(*this));
-}
+    : _current(*this), _config(std::move(config)), _tasks(_clock), _schedules(_clock),
+      _templates(_config.assetsDirectory, _world), _scenes(_world, _templates),
+      _canvases(std::make_unique<UICanvases>(*this)), _physics(std::make_unique<Physics>(*this)),
+      _uiEvents(std::make_unique<UIEventSystem>(*this)),
+      _strings(std::make_unique<Localization>(_config.assetsDirectory)), _audio(std::make_unique<Audio>(*this)),
+      _tweens(std::make_unique<TweenSystem>(*this)), _materials(std::make_unique<MaterialLibrary>(*this)),
+      _ads(std::make_unique<AdsNetwork>(*this)), _renderModel(std::make_unique<RenderScene>(*this)),
+      _animations(std::make_unique<AnimationLibrary>(*this)) {}
 
 Engine::~Engine() {
-  // Scene objects go first, while modules and the scheduler they call into still exist.
+  // Scene objects go first, while the subsystems and the scheduler they call into still exist. Every timed
+  // task belongs to a component, so none is left after this.
   _world.DestroyNonPersistent();
   while (!_world.Roots().empty()) _world.DestroyImmediately(*_world.Roots().back());
-  _modules.clear();
-  g_current = nullptr;
 }
 
 Engine& Engine::Current() {
@@ -53,29 +56,44 @@ void Engine::SetScreenSize(int width, int height) {
   _config.screenHeight = height;
 }
 
+// One frame, in this order; the app draws after it returns. Moving a step changes the game's rules, and
+// the frame-order test pins the list:
+//   1. a scene load asked for earlier completes, replacing the loaded scenes (persistent objects stay);
+//   2. the pointer events queued since the last frame become this frame's input;
+//   3. UI pointer down, up and click;
+//   4. physics steps, as many as have accumulated: OnPhysicsStep, then the trigger contacts that began;
+//   5. OnStarted for components active for the first time;
+//   6. OnFrame;
+//   7. repeating schedules;
+//   8. timed tasks whose wait is over;
+//   9. value animations;
+//  10. OnAfterFrame (animators and clip players step here);
+//  11. the destructions asked for during the frame;
+//  12. the advertising network's answers queued before this frame.
 void Engine::Frame(float unscaledDelta) {
   _clock.BeginFrame(unscaledDelta);
   _scenes.CompletePendingLoad();
-
   _input.BeginFrame();
-  for (auto& m : _modules) m->OnInputFed();
-
-  const int steps = _clock.TakePhysicsSteps();
-  for (int i = 0; i < steps; ++i) {
-    _clock.SetInPhysicsStep(true);
-    _world.RunPhysicsStep();
-    for (auto& m : _modules) m->OnPhysicsStep();
-    _clock.SetInPhysicsStep(false);
-  }
-
+  _uiEvents->DispatchPointer();
+  RunPhysicsSteps();
   _world.StartDue();
   _world.RunFrame();
   _schedules.RunDue();
   _tasks.ResumeDue();
-  for (auto& m : _modules) m->OnAdvance(_clock.Delta(), _clock.UnscaledDelta());
+  _tweens->Advance(_clock.Delta(), _clock.UnscaledDelta());
   _world.RunAfterFrame();
   _world.FlushDestroyed();
-  for (auto& m : _modules) m->OnFrameEnd();
+  _ads->DeliverAnswers();
+}
+
+void Engine::RunPhysicsSteps() {
+  const int steps = _clock.TakePhysicsSteps();
+  for (int i = 0; i < steps; ++i) {
+    _clock.SetInPhysicsStep(true);
+    _world.RunPhysicsStep();
+    _physics->Step();
+    _clock.SetInPhysicsStep(false);
+  }
 }
 
 float Time::Delta() { return Engine::Current().GetClock().Delta(); }

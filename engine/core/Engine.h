@@ -1,13 +1,11 @@
 #pragma once
-// Engine: one game world with its clock, timed tasks, schedules, scenes, templates, input and modules.
-// Frame order: input feed -> physics steps (components, then contacts) -> OnStarted -> OnFrame ->
-// repeating schedules -> timed tasks -> tweens -> OnAfterFrame -> pending destructions. The app draws after.
+// Engine: one game world with its clock, timed tasks, schedules, scenes, templates, input and the
+// subsystems the frame drives. Every subsystem is a named member, created in the order listed below and
+// destroyed in reverse, after the scene objects that use it. Frame() documents the order of a frame.
 
 #include <filesystem>
 #include <memory>
-#include <vector>
 
-#include "engine/core/EngineModule.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -17,6 +15,17 @@
 #include "engine/time/TaskScheduler.h"
 
 namespace vx {
+
+class AdsNetwork;
+class AnimationLibrary;
+class Audio;
+class Localization;
+class MaterialLibrary;
+class Physics;
+class RenderScene;
+class TweenSystem;
+class UICanvases;
+class UIEventSystem;
 
 struct EngineConfig {
   std::filesystem::path assetsDirectory = VOLTRIX_ASSETS_DIR;
@@ -44,21 +53,38 @@ public:
   Input& GetInput() { return _input; }
   const EngineConfig& Config() const { return _config; }
 
+  UICanvases& Canvases() { return *_canvases; }
+  Physics& GetPhysics() { return *_physics; }
+  UIEventSystem& UIEvents() { return *_uiEvents; }
+  Localization& Strings() { return *_strings; }
+  Audio& GetAudio() { return *_audio; }
+  TweenSystem& Tweens() { return *_tweens; }
+  MaterialLibrary& Materials() { return *_materials; }
+  AdsNetwork& Ads() { return *_ads; }
+  RenderScene& RenderModel() { return *_renderModel; }
+  AnimationLibrary& Animations() { return *_animations; }
+
   int ScreenWidth() const { return _config.screenWidth; }
   int ScreenHeight() const { return _config.screenHeight; }
   void SetScreenSize(int width, int height);
-
-  template <class T>
-  T* Module() const {
-    for (const auto& m : _modules)
-      if (auto* t = dynamic_cast<T*>(m.get())) return t;
-    return nullptr;
-  }
 
   // One frame of `unscaledDelta` real seconds.
   void Frame(float unscaledDelta);
 
 private:
+  // Makes this engine the current one for its whole life: declared first, so it is set before any member
+  // is built and cleared only after the last one is gone.
+  class CurrentSlot {
+  public:
+    explicit CurrentSlot(Engine& engine);
+    ~CurrentSlot();
+    CurrentSlot(const CurrentSlot&) = delete;
+    CurrentSlot& operator=(const CurrentSlot&) = delete;
+  };
+
+  void RunPhysicsSteps();
+
+  CurrentSlot _current;
   EngineConfig _config;
   Clock _clock;
   World _world;
@@ -67,7 +93,16 @@ private:
   Templates _templates;
   Scenes _scenes;
   Input _input;
-  std::vector<std::unique_ptr<EngineModule>> _modules;
+  std::unique_ptr<UICanvases> _canvases;
+  std::unique_ptr<Physics> _physics;
+  std::unique_ptr<UIEventSystem> _uiEvents;
+  std::unique_ptr<Localization> _strings;
+  std::unique_ptr<Audio> _audio;
+  std::unique_ptr<TweenSystem> _tweens;
+  std::unique_ptr<MaterialLibrary> _materials;
+  std::unique_ptr<AdsNetwork> _ads;
+  std::unique_ptr<RenderScene> _renderModel;
+  std::unique_ptr<AnimationLibrary> _animations;
 };
 
 } // namespace vx

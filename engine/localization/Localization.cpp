@@ -8,10 +8,6 @@
 namespace vx {
 
 namespace {
-constexpr int kModuleOrder = 50;
-[[maybe_unused]] const bool g_registered = EngineModules::Register(
-    kModuleOrder, [](Engine& e) { return std::make_unique<Localization>(e.Config().assetsDirectory); });
-
 std::string Where(const std::filesystem::path& file, std::string_view path) {
   return file.string() + ": " + std::string(path) + ": ";
 }

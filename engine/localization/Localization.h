@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/EngineModule.h"
 #include "engine/core/Event.h"
 
 namespace vx {
@@ -27,7 +26,7 @@ struct Locale {
   std::string displayName; // "English (en)"
 };
 
-class Localization final : public EngineModule {
+class Localization final {
 public:
   explicit Localization(std::filesystem::path assetsRoot);
 

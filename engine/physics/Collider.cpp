@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/Config.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Physics.h"
 
@@ -8,9 +9,9 @@ namespace vx {
 
 int Collider::Layer() const { return Owner().Layer(); }
 
-void Collider::OnEnabled() { Physics::Current().Add(*this); }
+void Collider::OnEnabled() { Engine::Current().GetPhysics().Add(*this); }
 
-void Collider::OnDisabled() { Physics::Current().Remove(*this); }
+void Collider::OnDisabled() { Engine::Current().GetPhysics().Remove(*this); }
 
 void Collider::ConfigureCollider(ConfigReader& reader) { reader.Field("isTrigger", _isTrigger); }
 

@@ -10,13 +10,9 @@
 namespace vx {
 
 namespace {
-constexpr int kModuleOrder = 20;
 constexpr std::size_t kColliderCapacity = 1024;
 constexpr std::size_t kContactCapacity = 1024;
 constexpr std::size_t kBeganCapacity = 256;
-
-[[maybe_unused]] const bool registered =
-    EngineModules::Register(kModuleOrder, [](Engine& e) { return std::make_unique<Physics>(e); });
 } // namespace
 
 Physics::Physics(Engine&) {
@@ -25,12 +21,6 @@ Physics::Physics(Engine&) {
   _triggers.reserve(kColliderCapacity);
   _contacts.reserve(kContactCapacity);
   _began.reserve(kBeganCapacity);
-}
-
-Physics& Physics::Current() {
-  Physics* physics = Engine::Current().Module<Physics>();
-  assert(physics != nullptr && "the physics module is linked into every engine");
-  return *physics;
 }
 
 void Physics::Add(Collider& collider) {
@@ -58,7 +48,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
   return nearest;
 }
 
-void Physics::OnPhysicsStep() {
+void Physics::Step() {
   ++_step;
   RefreshBounds();
   FindContacts();

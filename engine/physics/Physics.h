@@ -18,24 +18,22 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/EngineModule.h"
 #include "engine/physics/Aabb.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace vx {
 
+class Engine;
+
 class Collider;
 class SceneObject;
 
-class Physics final : public EngineModule {
+class Physics final {
 public:
   static constexpr int AnyLayer = -1;
 
   explicit Physics(Engine& engine);
-
-  // The physics world of the current engine.
-  static Physics& Current();
 
   // The nearest collider on `layer` (a Layers index, or AnyLayer) that the ray enters within
   // `maxDistance`. Triggers are hit too.
@@ -43,7 +41,7 @@ public:
 
   std::size_t ColliderCount() const { return _colliders.size(); }
 
-  void OnPhysicsStep() override;
+  void Step();
 
 private:
   friend class Collider;
@@ -73,7 +71,7 @@ private:
   std::vector<bool> _triggers;       // per collider, refreshed at each step
   std::vector<Contact> _contacts;
   std::vector<Began> _began;
-  std::uint64_t _step = 0; // written only by OnPhysicsStep
+  std::uint64_t _step = 0; // written only by Step
 };
 
 } // namespace vx

@@ -6,26 +6,7 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kModuleOrder = 220;
-AnimationLibrary* g_current = nullptr;
-
-[[maybe_unused]] const bool registered =
-    EngineModules::Register(kModuleOrder, [](Engine& e) { return std::make_unique<AnimationLibrary>(e); });
-
-} // namespace
-
-AnimationLibrary::AnimationLibrary(Engine& engine) : _engine(engine) { g_current = this; }
-
-AnimationLibrary::~AnimationLibrary() {
-  if (g_current == this) g_current = nullptr;
-}
-
-AnimationLibrary& AnimationLibrary::Current() {
-  assert(g_current != nullptr && "animations need a running engine");
-  return *g_current;
-}
+AnimationLibrary::AnimationLibrary(Engine& engine) : _engine(engine) {}
 
 std::shared_ptr<const AnimationClip> AnimationLibrary::Clip(const std::string& path) {
   if (auto it = _clips.find(path); it != _clips.end()) return it->second;

@@ -7,17 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/EngineModule.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/AnimatorController.h"
 
 namespace vx {
 
-class AnimationLibrary final : public EngineModule {
+class Engine;
+
+class AnimationLibrary final {
 public:
   explicit AnimationLibrary(Engine& engine);
-  ~AnimationLibrary() override;
-  static AnimationLibrary& Current();
 
   // Throw ContentError naming the file and JSON path when the asset is missing or unusable.
   std::shared_ptr<const AnimationClip> Clip(const std::string& path);

@@ -27,7 +27,7 @@ void Animator::Configure(ConfigReader& reader) {
   const std::string path = value->get<std::string>();
   if (!Engine::Current().GetTemplates().Exists(path)) reader.Fail("controller", "no controller '" + path + "'");
   try {
-    SetController(AnimationLibrary::Current().Controller(path));
+    SetController(Engine::Current().Animations().Controller(path));
   } catch (const ContentError& e) {
     reader.Fail("controller", e.what());
   }

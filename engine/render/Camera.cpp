@@ -27,18 +27,13 @@ void Camera::Configure(ConfigReader& reader) {
   if (!(_far > _near)) reader.Fail("far", "expected a distance beyond \"near\"");
 }
 
-void Camera::OnEnabled() {
-  if (RenderScene* scene = RenderScene::Current()) scene->Add(*this);
-}
+void Camera::OnEnabled() { Engine::Current().RenderModel().Add(*this); }
 
-void Camera::OnDisabled() {
-  if (RenderScene* scene = RenderScene::Current()) scene->Remove(*this);
-}
+void Camera::OnDisabled() { Engine::Current().RenderModel().Remove(*this); }
 
 Camera* Camera::Main() {
-  RenderScene* scene = RenderScene::Current();
-  if (scene == nullptr) return nullptr;
-  for (Camera* camera : scene->Cameras())
+  if (!Engine::HasCurrent()) return nullptr;
+  for (Camera* camera : Engine::Current().RenderModel().Cameras())
     if (camera->IsMain() && camera->IsActiveAndEnabled()) return camera;
   return nullptr;
 }

@@ -20,7 +20,7 @@ void ClipPlayer::Configure(ConfigReader& reader) {
   const std::string path = value->get<std::string>();
   if (!Engine::Current().GetTemplates().Exists(path)) reader.Fail("clip", "no clip '" + path + "'");
   try {
-    _clip = AnimationLibrary::Current().Clip(path);
+    _clip = Engine::Current().Animations().Clip(path);
   } catch (const ContentError& e) {
     reader.Fail("clip", e.what());
   }

@@ -7,26 +7,7 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kModuleOrder = 200;
-MaterialLibrary* g_current = nullptr;
-
-[[maybe_unused]] const bool registered =
-    EngineModules::Register(kModuleOrder, [](Engine& e) { return std::make_unique<MaterialLibrary>(e); });
-
-} // namespace
-
-MaterialLibrary::MaterialLibrary(Engine& engine) : _engine(engine) { g_current = this; }
-
-MaterialLibrary::~MaterialLibrary() {
-  if (g_current == this) g_current = nullptr;
-}
-
-MaterialLibrary& MaterialLibrary::Current() {
-  assert(g_current != nullptr && "materials need a running engine");
-  return *g_current;
-}
+MaterialLibrary::MaterialLibrary(Engine& engine) : _engine(engine) {}
 
 void MaterialLibrary::Parse(const Json& json, Material& out, const FieldError& fail) {
   if (!json.is_object()) fail("", "expected a material object");
@@ -73,7 +54,7 @@ void ReadMaterial(ConfigReader& reader, const char* field, std::shared_ptr<Mater
     const std::string path = value->get<std::string>();
     if (!Engine::Current().GetTemplates().Exists(path)) reader.Fail(field, "no material '" + path + "'");
     try {
-      out = MaterialLibrary::Current().Load(path);
+      out = Engine::Current().Materials().Load(path);
     } catch (const ContentError& e) {
       reader.Fail(field, e.what());
     }

@@ -12,22 +12,21 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/EngineModule.h"
 #include "engine/platform/Json.h"
 #include "engine/render/Material.h"
 
 namespace vx {
 
+class Engine;
+
 class ConfigReader;
 
-class MaterialLibrary final : public EngineModule {
+class MaterialLibrary final {
 public:
   // Reports a bad field (path relative to the material) by throwing ContentError.
   using FieldError = std::function<void(const std::string& field, const std::string& message)>;
 
   explicit MaterialLibrary(Engine& engine);
-  ~MaterialLibrary() override;
-  static MaterialLibrary& Current();
 
   // The shared material of an asset. Throws ContentError naming the file and field when it is unusable.
   std::shared_ptr<Material> Load(const std::string& path);

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
+#include "engine/core/Engine.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/RenderScene.h"
 
@@ -36,13 +37,9 @@ void MeshRenderer::Configure(ConfigReader& reader) {
   }
 }
 
-void MeshRenderer::OnEnabled() {
-  if (RenderScene* scene = RenderScene::Current()) scene->Add(*this);
-}
+void MeshRenderer::OnEnabled() { Engine::Current().RenderModel().Add(*this); }
 
-void MeshRenderer::OnDisabled() {
-  if (RenderScene* scene = RenderScene::Current()) scene->Remove(*this);
-}
+void MeshRenderer::OnDisabled() { Engine::Current().RenderModel().Remove(*this); }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
   assert(material != nullptr);

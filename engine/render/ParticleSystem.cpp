@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
+#include "engine/core/Engine.h"
 #include "engine/render/NameId.h"
 #include "engine/render/RenderScene.h"
 #include "engine/time/Time.h"
@@ -122,12 +123,12 @@ void ParticleSystem::OnCreated() {
 }
 
 void ParticleSystem::OnEnabled() {
-  if (RenderScene* scene = RenderScene::Current()) scene->Add(*this);
+  Engine::Current().RenderModel().Add(*this);
   if (_playOnEnable) Play();
 }
 
 void ParticleSystem::OnDisabled() {
-  if (RenderScene* scene = RenderScene::Current()) scene->Remove(*this);
+  Engine::Current().RenderModel().Remove(*this);
   Stop(true);
 }
 

@@ -5,21 +5,17 @@
 
 #include <vector>
 
-#include "engine/core/EngineModule.h"
-
 namespace vx {
+
+class Engine;
 
 class Camera;
 class MeshRenderer;
 class ParticleSystem;
 
-class RenderScene final : public EngineModule {
+class RenderScene final {
 public:
   explicit RenderScene(Engine& engine);
-  ~RenderScene() override;
-
-  // The current engine's render model; nullptr without an engine.
-  static RenderScene* Current();
 
   const std::vector<Camera*>& Cameras() const { return _cameras; }
   const std::vector<MeshRenderer*>& MeshRenderers() const { return _meshRenderers; }

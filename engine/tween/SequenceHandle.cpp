@@ -5,22 +5,23 @@
 namespace vx {
 
 SequenceHandle& SequenceHandle::Append(const TweenHandle& animation) {
-  if (TweenSystem* system = TweenSystem::Current()) system->Append(*this, animation);
+  if (TweenSystem* system = TweenHandle::RunningSystem()) system->Append(*this, animation);
   return *this;
 }
 
 SequenceHandle& SequenceHandle::AppendInterval(float seconds) {
-  if (TweenSystem* system = TweenSystem::Current()) system->AppendInterval(*this, seconds);
+  if (TweenSystem* system = TweenHandle::RunningSystem()) system->AppendInterval(*this, seconds);
   return *this;
 }
 
 SequenceHandle& SequenceHandle::AppendCallback(std::function<void()> callback) {
-  if (TweenSystem* system = TweenSystem::Current()) system->InsertCallback(*this, Duration(), std::move(callback));
+  if (TweenSystem* system = TweenHandle::RunningSystem())
+    system->InsertCallback(*this, Duration(), std::move(callback));
   return *this;
 }
 
 SequenceHandle& SequenceHandle::InsertCallback(float seconds, std::function<void()> callback) {
-  if (TweenSystem* system = TweenSystem::Current()) system->InsertCallback(*this, seconds, std::move(callback));
+  if (TweenSystem* system = TweenHandle::RunningSystem()) system->InsertCallback(*this, seconds, std::move(callback));
   return *this;
 }
 
@@ -45,7 +46,7 @@ SequenceHandle& SequenceHandle::SetIgnoreTimeScale(bool ignore) {
 }
 
 float SequenceHandle::Duration() const {
-  TweenSystem* system = TweenSystem::Current();
+  TweenSystem* system = TweenHandle::RunningSystem();
   const TweenRecord* r = system != nullptr ? system->Find(*this) : nullptr;
   return r != nullptr ? r->duration : 0.0f;
 }

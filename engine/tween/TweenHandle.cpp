@@ -2,14 +2,17 @@
 
 #include <cassert>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace vx {
 
+TweenSystem* TweenHandle::RunningSystem() { return Engine::HasCurrent() ? &Engine::Current().Tweens() : nullptr; }
+
 namespace {
 TweenRecord* Record(const TweenHandle& handle) {
-  TweenSystem* system = TweenSystem::Current();
+  TweenSystem* system = TweenHandle::RunningSystem();
   return system != nullptr ? system->Find(handle) : nullptr;
 }
 } // namespace
@@ -17,7 +20,7 @@ TweenRecord* Record(const TweenHandle& handle) {
 bool TweenHandle::IsActive() const { return Record(*this) != nullptr; }
 
 void TweenHandle::Kill(bool complete) const {
-  if (TweenSystem* system = TweenSystem::Current()) system->Kill(*this, complete);
+  if (TweenSystem* system = TweenHandle::RunningSystem()) system->Kill(*this, complete);
 }
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {

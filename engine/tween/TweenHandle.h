@@ -11,6 +11,7 @@
 namespace vx {
 
 class Tracked;
+class TweenSystem;
 
 class TweenHandle {
 public:
@@ -38,6 +39,10 @@ public:
   std::uint32_t Index() const { return _index; }
   std::uint32_t Serial() const { return _serial; }
   friend bool operator==(const TweenHandle&, const TweenHandle&) = default;
+
+  // The running engine's tween system, which every handle talks to; nullptr between engines, where every
+  // handle is inert.
+  static TweenSystem* RunningSystem();
 
 protected:
   friend class TweenSystem;

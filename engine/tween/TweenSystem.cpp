@@ -11,11 +11,7 @@
 namespace vx {
 
 namespace {
-
 constexpr double kTolerance = 1e-6; // seconds; absorbs float drift of summed frame times
-constexpr int kModuleOrder = 100;
-
-TweenSystem* g_current = nullptr;
 
 // Serials are unique across engines, so a handle kept from an earlier engine never names a new animation.
 std::uint32_t NextSerial() {
@@ -23,10 +19,6 @@ std::uint32_t NextSerial() {
   if (++next == 0) ++next;
   return next;
 }
-
-[[maybe_unused]] const bool registered =
-    EngineModules::Register(kModuleOrder, [](Engine& e) { return std::make_unique<TweenSystem>(e); });
-
 } // namespace
 
 TweenSystem::TweenSystem(Engine&) {
@@ -37,14 +29,7 @@ TweenSystem::TweenSystem(Engine&) {
   }
   _roots.reserve(2 * kCapacity);
   _pendingFree.reserve(kCapacity);
-  g_current = this;
 }
-
-TweenSystem::~TweenSystem() {
-  if (g_current == this) g_current = nullptr;
-}
-
-TweenSystem* TweenSystem::Current() { return g_current; }
 
 bool TweenSystem::IsLive(std::uint32_t index, std::uint32_t serial) const {
   const TweenRecord& r = _records[index];
@@ -95,7 +80,7 @@ SequenceHandle TweenSystem::CreateSequence() {
   return SequenceHandle(h.Index(), h.Serial());
 }
 
-void TweenSystem::OnAdvance(float scaledDelta, float unscaledDelta) {
+void TweenSystem::Advance(float scaledDelta, float unscaledDelta) {
   ++_depth;
   // Roots made during this loop sit past `count`: they take their first step next frame.
   const std::size_t count = _roots.size();

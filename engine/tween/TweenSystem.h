@@ -15,23 +15,20 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/EngineModule.h"
 #include "engine/tween/SequenceHandle.h"
 #include "engine/tween/TweenRecord.h"
 
 namespace vx {
 
-class TweenSystem final : public EngineModule {
+class Engine;
+
+class TweenSystem final {
 public:
   static constexpr std::size_t kCapacity = 1024; // animation records
 
   explicit TweenSystem(Engine& engine);
-  ~TweenSystem() override;
 
-  // The current engine's tween system; nullptr without an engine.
-  static TweenSystem* Current();
-
-  void OnAdvance(float scaledDelta, float unscaledDelta) override;
+  void Advance(float scaledDelta, float unscaledDelta);
 
   // For the Tweens factory: a fresh record of `kind`, or nullptr (and an inert handle) when full.
   TweenRecord* Create(TweenKind kind, float duration, TweenHandle& handle);

@@ -10,7 +10,7 @@ namespace vx {
 namespace {
 
 TweenSystem& System() {
-  TweenSystem* system = TweenSystem::Current();
+  TweenSystem* system = TweenHandle::RunningSystem();
   assert(system != nullptr && "value animations need a running engine");
   return *system;
 }
@@ -94,7 +94,7 @@ TweenHandle Tweens::ScaleZ(Transform& target, float to, float duration) { return
 SequenceHandle Tweens::Sequence() { return System().CreateSequence(); }
 
 std::size_t Tweens::ActiveCount() {
-  TweenSystem* system = TweenSystem::Current();
+  TweenSystem* system = TweenHandle::RunningSystem();
   return system != nullptr ? system->ActiveCount() : 0;
 }
 

@@ -11,11 +11,7 @@
 namespace vx {
 
 namespace {
-constexpr int kModuleOrder = 10;
 constexpr std::size_t kCapacity = 64;
-
-[[maybe_unused]] const bool registered =
-    EngineModules::Register(kModuleOrder, [](Engine& e) { return std::make_unique<UICanvases>(e); });
 
 bool IsNested(const UICanvas& canvas) {
   for (const Transform* t = canvas.GetTransform().Parent(); t != nullptr; t = t->Parent()) {
@@ -34,12 +30,6 @@ bool Below(const UICanvas* a, const UICanvas* b) {
 UICanvases::UICanvases(Engine&) {
   _enabled.reserve(kCapacity);
   _ordered.reserve(kCapacity);
-}
-
-UICanvases& UICanvases::Current() {
-  UICanvases* canvases = Engine::Current().Module<UICanvases>();
-  assert(canvases != nullptr && "the UI canvas registry is linked into every engine");
-  return *canvases;
 }
 
 void UICanvases::Add(UICanvas& canvas) { _enabled.push_back(&canvas); }

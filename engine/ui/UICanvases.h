@@ -3,17 +3,15 @@
 
 #include <vector>
 
-#include "engine/core/EngineModule.h"
-
 namespace vx {
+
+class Engine;
 
 class UICanvas;
 
-class UICanvases final : public EngineModule {
+class UICanvases final {
 public:
   explicit UICanvases(Engine& engine);
-
-  static UICanvases& Current();
 
   // The outermost enabled canvases, lowest sort order first, equal orders in hierarchy order. The list is
   // rebuilt by every call (a handful of canvases) and is valid until the next.

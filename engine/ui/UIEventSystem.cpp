@@ -12,11 +12,6 @@
 namespace vx {
 
 namespace {
-constexpr int kModuleOrder = 30;
-
-[[maybe_unused]] const bool registered =
-    EngineModules::Register(kModuleOrder, [](Engine& e) { return std::make_unique<UIEventSystem>(e); });
-
 bool IsRaycastTarget(const SceneObject& object) {
   for (const auto& component : object.Components()) {
     const auto* graphic = dynamic_cast<const UIGraphic*>(component.get());
@@ -42,7 +37,7 @@ template <class Handler> Handler* LiveHandler(const Ref<Component>& receiver) {
 
 UIEventSystem::UIEventSystem(Engine& engine) : _engine(engine) {}
 
-void UIEventSystem::OnInputFed() {
+void UIEventSystem::DispatchPointer() {
   const Input& input = _engine.GetInput();
   const bool pressed = input.PointerPressedThisFrame();
   const bool released = input.PointerReleasedThisFrame();
@@ -61,7 +56,7 @@ void UIEventSystem::OnInputFed() {
 
 SceneObject* UIEventSystem::TargetAt(glm::vec2 referencePoint) {
   SceneObject* topmost = nullptr;
-  UITree::Walk(UICanvases::Current(), [&](const UINode& node) {
+  UITree::Walk(Engine::Current().Canvases(), [&](const UINode& node) {
     if (!node.group.blocksRaycasts) return false; // the whole subtree lets touches through
     if (node.rect.Contains(referencePoint) && IsRaycastTarget(*node.object)) topmost = node.object;
     return true;

@@ -15,20 +15,21 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
 
 namespace vx {
+
+class Engine;
 
 class Component;
 class SceneObject;
 struct PointerEvent;
 
-class UIEventSystem final : public EngineModule {
+class UIEventSystem final {
 public:
   explicit UIEventSystem(Engine& engine);
 
-  void OnInputFed() override;
+  void DispatchPointer();
 
   // The topmost raycast target at a point in reference pixels, or nullptr.
   SceneObject* TargetAt(glm::vec2 referencePoint);

@@ -59,13 +59,13 @@ void AdsService::Initialize() {
   _gameId = GameIdFor(vx::Device::Platform(), AdsSettings::Load(vx::Engine::Current().GetTemplates()));
   if (!_gameId) vx::Log::Warning("Unsupported platform for ads");
   // Asked on every platform, also without an identifier: test videos need none.
-  vx::AdsNetwork::Current().Initialize(_gameId.value_or(""), kTestMode, this);
+  vx::Engine::Current().Ads().Initialize(_gameId.value_or(""), kTestMode, this);
 }
 
-void AdsService::LoadRewardedAd() { vx::AdsNetwork::Current().Load(RewardedVideoPlacementId, this); }
+void AdsService::LoadRewardedAd() { vx::Engine::Current().Ads().Load(RewardedVideoPlacementId, this); }
 
 void AdsService::ShowRewardedVideo(std::function<void()> onVideoFinished) {
-  vx::AdsNetwork::Current().Show(RewardedVideoPlacementId, this);
+  vx::Engine::Current().Ads().Show(RewardedVideoPlacementId, this);
   _onVideoFinished = std::move(onVideoFinished);
 }
 

@@ -62,8 +62,7 @@ void LoadingCurtain::DoPulsationLoadingText() {
 
 vx::TimedTask LoadingCurtain::DoChangingLoadingText() {
   co_await vx::WaitSeconds(_delayBeforePointAnimation);
-  const std::string baseText =
-      vx::Engine::Current().Module<vx::Localization>()->GetLocalizedString(kLoadingTable, kLoadingKey);
+  const std::string baseText = vx::Engine::Current().Strings().GetLocalizedString(kLoadingTable, kLoadingKey);
   _loadingLabel->SetText(baseText);
   static constexpr const char* kDots[] = {".", "..", "..."};
   while (true) {

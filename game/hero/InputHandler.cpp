@@ -21,7 +21,8 @@ namespace {
 std::optional<glm::vec3> PointUnder(glm::vec2 screenPosition, float maxDistance, int layer) {
   const vx::Camera* camera = vx::Camera::Main();
   if (camera == nullptr) return std::nullopt;
-  const auto hit = vx::Physics::Current().Raycast(camera->ScreenPointToRay(screenPosition), maxDistance, layer);
+  const auto hit =
+      vx::Engine::Current().GetPhysics().Raycast(camera->ScreenPointToRay(screenPosition), maxDistance, layer);
   if (!hit) return std::nullopt;
   return hit->point;
 }

@@ -13,6 +13,7 @@
 #include "app/render/Renderer.h"
 #include "app/render/VideoAdOverlay.h"
 #include "engine/ads/AdsNetwork.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -143,7 +144,7 @@ TEST_F(RendererTest, FillsAndGroupOpacityShowInTheUI) {
 }
 
 TEST_F(RendererTest, AVideoCoversEverythingAndShowsItsSkipButtonAfterTheFirstSecond) {
-  vx::AdsNetwork& network = vx::AdsNetwork::Current();
+  vx::AdsNetwork& network = vx::Engine::Current().Ads();
   QuietListener listener;
   network.SetVideoSeconds(5.0f);
   network.Initialize("", true, &listener);

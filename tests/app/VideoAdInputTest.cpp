@@ -6,6 +6,7 @@
 #include "app/render/VideoAdOverlay.h"
 #include "app/window/VideoAdInput.h"
 #include "engine/ads/AdsNetwork.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/ReferenceScreen.h"
 #include "support/EngineFixture.h"
 
@@ -33,8 +34,7 @@ public:
 class VideoAdInputTest : public vx::test::EngineFixture {
 protected:
   void SetUp() override {
-    network = engine().Module<vx::AdsNetwork>();
-    ASSERT_NE(network, nullptr);
+    network = &engine().Ads();
     network->SetVideoSeconds(5.0f);
     network->Initialize("", true, &listener);
     RunFrames(2);
@@ -57,7 +57,7 @@ protected:
 
   ShowListener listener;
   vx::AdsNetwork* network = nullptr;
-  VideoAdInput input{vx::AdsNetwork::Current()};
+  VideoAdInput input{vx::Engine::Current().Ads()};
 };
 
 using Heard = std::vector<std::string>;

@@ -35,7 +35,7 @@ public:
 
 HeroFixture::HeroFixture()
     : _progressService(std::make_unique<PersistentProgressService>()), _soundService(std::make_unique<SoundService>()) {
-  _audio = &vx::Audio::Current().InstallDevice<vx::RecordingAudioDevice>(engine().GetClock());
+  _audio = &vx::Engine::Current().GetAudio().InstallDevice<vx::RecordingAudioDevice>(engine().GetClock());
   _progressService->SetProgress(std::make_shared<PlayerProgress>());
 
   vx::Templates& templates = engine().GetTemplates();

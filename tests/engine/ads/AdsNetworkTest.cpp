@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ads/AdsNetwork.h"
+#include "engine/core/Engine.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
@@ -66,7 +67,7 @@ public:
 
 class AdsNetworkTest : public test::EngineFixture {
 protected:
-  AdsNetwork& network = AdsNetwork::Current();
+  AdsNetwork& network = Engine::Current().Ads();
   AdsRecorder recorder;
 
   void InitializeAndLoad() {

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioDevice.h"
+#include "engine/core/Engine.h"
 #include "support/EngineFixture.h"
 
 namespace vx {
@@ -12,7 +13,7 @@ using Kind = RecordingAudioDevice::Call::Kind;
 
 class AudioSourceTest : public test::EngineFixture {
 protected:
-  AudioSourceTest() : device(Audio::Current().InstallDevice<RecordingAudioDevice>(engine().GetClock())) {}
+  AudioSourceTest() : device(Engine::Current().GetAudio().InstallDevice<RecordingAudioDevice>(engine().GetClock())) {}
 
   static std::shared_ptr<const AudioClip> Clip(const char* name, std::optional<float> length) {
     return std::make_shared<const AudioClip>(name, std::string(name) + ".wav", length);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -59,7 +60,7 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestBoxOnTheLayerWithinReach) {
   Box("hero", {0, 0, 3}, glm::vec3(1.0f), "Hero");
   Box("beside", {5, 0, 4}, glm::vec3(1.0f), "Floor");
   const Ray ray{{0, 0, 0}, {0, 0, 1}};
-  Physics& physics = Physics::Current();
+  Physics& physics = Engine::Current().GetPhysics();
   const int floor = Layers::IndexOf("Floor");
 
   std::optional<RaycastHit> hit = physics.Raycast(ray, 100.0f, floor);
@@ -89,7 +90,7 @@ TEST_F(PhysicsTest, BoxesFollowWorldPositionAndLossyScale) {
   floor.SetCenter({0, 0, 1});                               // scaled: world centre z 14, half size 1
 
   const std::optional<RaycastHit> hit =
-      Physics::Current().Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 100.0f, Physics::AnyLayer);
+      Engine::Current().GetPhysics().Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 100.0f, Physics::AnyLayer);
   ASSERT_TRUE(hit);
   EXPECT_FLOAT_EQ(hit->distance, 13.0f);
 }

@@ -131,7 +131,7 @@ TEST_F(Animating, ContentMistakesAreWarnedOnceNotEveryFrame) {
   LogCapture log;
   SceneObject& bare = world().CreateObject("bare");
   Animator& animator = bare.AddComponent<Animator>();
-  animator.SetController(AnimationLibrary::Current().Controller("Animations/Robot"));
+  animator.SetController(Engine::Current().Animations().Controller("Animations/Robot"));
   RunFrames(1);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "EndFalling")) << "no component of 'bare' receives the fall's event";
 

@@ -47,7 +47,7 @@ TEST_F(Materials, RenderersShareAnAssetMaterialUntilOneTakesItsOwn) {
 
 TEST_F(Materials, RenderSceneListsWhatIsEnabledAndActive) {
   SceneObject& robot = engine().GetTemplates().Instantiate("Robot");
-  RenderScene& scene = *RenderScene::Current();
+  RenderScene& scene = Engine::Current().RenderModel();
   EXPECT_EQ(scene.MeshRenderers().size(), 3u);
   robot.FindDescendant("Visor")->SetActive(false);
   EXPECT_EQ(scene.MeshRenderers().size(), 2u);

@@ -88,7 +88,7 @@ TEST_F(Particles, DepthMultiplierPushesParticlesAlongZ) {
 TEST_F(Particles, DeactivationClearsAndReactivationPlaysAgain) {
   ParticleSystem& stream = Spawn("Stream");
   RunFrames(30);
-  RenderScene& scene = *RenderScene::Current();
+  RenderScene& scene = Engine::Current().RenderModel();
   stream.Owner().SetActive(false);
   EXPECT_EQ(stream.ParticleCount(), 0u);
   EXPECT_FALSE(stream.IsPlaying());

@@ -30,9 +30,9 @@ protected:
     std::string message;
     try {
       switch (kind) {
-      case Kind::Clip: AnimationLibrary::Current().Clip(path); break;
-      case Kind::Controller: AnimationLibrary::Current().Controller(path); break;
-      case Kind::Material: MaterialLibrary::Current().Load(path); break;
+      case Kind::Clip: Engine::Current().Animations().Clip(path); break;
+      case Kind::Controller: Engine::Current().Animations().Controller(path); break;
+      case Kind::Material: Engine::Current().Materials().Load(path); break;
       case Kind::Template: engine().GetTemplates().Instantiate(path); break;
       }
     } catch (const ContentError& e) {

@@ -8,7 +8,6 @@
 
 namespace vx {
 namespace {
-
 class TweenAllocation : public test::EngineFixture {};
 
 TEST_F(TweenAllocation, AdvancingRunningAnimationsAllocatesNothing) {
@@ -26,16 +25,15 @@ TEST_F(TweenAllocation, AdvancingRunningAnimationsAllocatesNothing) {
         .SetLoops(-1);
     Tweens::MoveY(zone.GetTransform(), -12.5f, 0.5f + 0.01f * static_cast<float>(i));
   }
-  TweenSystem& tweens = *TweenSystem::Current();
-  tweens.OnAdvance(EngineFixture::kFrame, EngineFixture::kFrame);
+  TweenSystem& tweens = engine().Tweens();
+  tweens.Advance(EngineFixture::kFrame, EngineFixture::kFrame);
 
   test::CountAllocations count;
   for (int frame = 0; frame < 120; ++frame)
-    tweens.OnAdvance(EngineFixture::kFrame, EngineFixture::kFrame);
+    tweens.Advance(EngineFixture::kFrame, EngineFixture::kFrame);
   EXPECT_EQ(count.Count(), 0u);
   EXPECT_GT(ticks, 0);
   EXPECT_FLOAT_EQ(zones.back()->GetTransform().Position().y, -12.5f) << "the moves completed meanwhile";
 }
-
 } // namespace
 } // namespace vx

@@ -35,7 +35,7 @@ protected:
     vx::Device::ResetForTests();
   }
 
-  vx::AdsNetwork& Network() { return *engine().Module<vx::AdsNetwork>(); }
+  vx::AdsNetwork& Network() { return engine().Ads(); }
   // Initialized, with the first video loaded.
   void Ready() {
     ads.Initialize();

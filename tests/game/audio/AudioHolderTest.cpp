@@ -24,7 +24,8 @@ using Strings = std::vector<std::string>;
 
 class AudioHolderTest : public test::GameFixture {
 protected:
-  AudioHolderTest() : _device(vx::Audio::Current().InstallDevice<vx::RecordingAudioDevice>(engine().GetClock())) {
+  AudioHolderTest()
+      : _device(vx::Engine::Current().GetAudio().InstallDevice<vx::RecordingAudioDevice>(engine().GetClock())) {
     _progress.SetProgress(std::make_shared<PlayerProgress>());
   }
   ~AudioHolderTest() override {

@@ -36,7 +36,9 @@ namespace {
 // Boots the real game, then plays from the lobby's play button into a run.
 class LevelFlow : public test::GameFixture {
 protected:
-  LevelFlow() { audio = &vx::Audio::Current().InstallDevice<vx::RecordingAudioDevice>(engine().GetClock()); }
+  LevelFlow() {
+    audio = &vx::Engine::Current().GetAudio().InstallDevice<vx::RecordingAudioDevice>(engine().GetClock());
+  }
 
   GameStateMachine& Machine() { return *world().FindComponent<GameBootstrapper>()->GetGame()->StateMachine; }
   IGameLoopService& Loop() { return *AllServices::Container().Single<IGameLoopService>(); }

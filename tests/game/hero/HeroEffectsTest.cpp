@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/ParticleSystem.h"
@@ -16,7 +17,7 @@ namespace {
 
 class HeroEffects : public test::HeroFixture {
 protected:
-  HeroEffects() : _robot(vx::MaterialLibrary::Current().Load("Hero/Materials/Robot")), _normal(_robot->Color()) {}
+  HeroEffects() : _robot(vx::Engine::Current().Materials().Load("Hero/Materials/Robot")), _normal(_robot->Color()) {}
 
   bool Tinted() const {
     const glm::vec4 off = _robot->Color() - _normal;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MaterialLibrary.h"
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Refill,
 
 TEST_F(HeroEnergyTest, DrainToExactlyZeroKillsOnceAndInOrder) {
   auto* animator = Hero().Owner().GetComponent<vx::Animator>();
-  auto robot = vx::MaterialLibrary::Current().Load("Hero/Materials/Robot");
+  auto robot = vx::Engine::Current().Materials().Load("Hero/Materials/Robot");
   const glm::vec4 normal = robot->Color();
   Hero().ColorInfluencer().Pulse();
   RunFrames(5); // mid-pulse: the robot is tinted

@@ -16,7 +16,7 @@ class LocalizationFixture : public vx::test::EngineFixture {
 protected:
   LocalizationFixture() : EngineFixture(vx::EngineConfig{kLocalizationAssets}) {}
 
-  vx::Localization& Strings() { return *engine().Module<vx::Localization>(); }
+  vx::Localization& Strings() { return engine().Strings(); }
 };
 
 } // namespace voltrix::test

@@ -55,7 +55,7 @@ protected:
   }
   // The object a touch at the centre of `object` lands on.
   vx::SceneObject* TouchTargetAt(const vx::SceneObject& object) {
-    return engine().Module<vx::UIEventSystem>()->TargetAt(vx::UILayout::ReferenceRectOf(object).Center());
+    return engine().UIEvents().TargetAt(vx::UILayout::ReferenceRectOf(object).Center());
   }
 };
 

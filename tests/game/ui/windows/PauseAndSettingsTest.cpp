@@ -129,8 +129,7 @@ TEST_F(SettingWindows, TheLobbySettingsWindowComesBackToTheLobby) {
 
   // A real touch on the switch reaches it through its images.
   vx::SceneObject& sfx = Part("SettingsWindow", "SfxSwitcher");
-  vx::SceneObject* touched =
-      engine().Module<vx::UIEventSystem>()->TargetAt(vx::UILayout::ReferenceRectOf(sfx).Center());
+  vx::SceneObject* touched = engine().UIEvents().TargetAt(vx::UILayout::ReferenceRectOf(sfx).Center());
   ASSERT_NE(touched, nullptr);
   EXPECT_EQ(touched->GetComponentInParent<SettingsSwitcher>(), sfx.GetComponent<SettingsSwitcher>()) << touched->Name();
   Click("SettingsWindow", "SfxSwitcher");

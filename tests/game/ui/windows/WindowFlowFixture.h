@@ -36,7 +36,7 @@ protected:
   IGameLoopService& Loop() { return *AllServices::Container().Single<IGameLoopService>(); }
   IWindowService& Windows() { return *AllServices::Container().Single<IWindowService>(); }
   IAdsService& Ads() { return *AllServices::Container().Single<IAdsService>(); }
-  vx::AdsNetwork& Network() { return *engine().Module<vx::AdsNetwork>(); }
+  vx::AdsNetwork& Network() { return engine().Ads(); }
   PlayerProgress& Record() { return *AllServices::Container().Single<IPersistentProgressService>()->Progress(); }
   HeroView& Hero() { return *Loop().HeroView(); }
 
