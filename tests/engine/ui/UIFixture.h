@@ -2,6 +2,7 @@
 // A headless engine with a UI canvas and helpers to place elements and touch the screen.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -30,6 +31,8 @@ public:
 
 class UIFixture : public EngineFixture {
 protected:
+  explicit UIFixture(EngineConfig config = {}) : EngineFixture(std::move(config)) {}
+
   SceneObject& Canvas(const std::string& name, int sortOrder = 0) {
     SceneObject& canvas = world().CreateObject(name);
     canvas.AddComponent<UICanvas>().SetSortOrder(sortOrder);
