@@ -52,7 +52,7 @@ protected:
     std::vector<vx::Button*> buttons;
     root.GetComponentsInChildren(labels);
     root.GetComponentsInChildren(buttons);
-    vx::Localization& strings = *engine().Module<vx::Localization>();
+    vx::Localization& strings = engine().Strings();
     for (const vx::Locale& locale : strings.AvailableLocales()) {
       strings.SelectLocale(locale);
       ++checkedLocales;
@@ -93,7 +93,7 @@ TEST_P(WindowTextFit, EveryLabelFitsItsBoxInEveryLocale) {
   LoadingCurtain* curtain = world().FindComponent<LoadingCurtain>();
   ASSERT_NE(curtain, nullptr);
   vx::TextLabel* loading = curtain->Owner().FindDescendant("LoadingLabel")->GetComponent<vx::TextLabel>();
-  vx::Localization& strings = *engine().Module<vx::Localization>();
+  vx::Localization& strings = engine().Strings();
   for (const vx::Locale& locale : strings.AvailableLocales()) {
     strings.SelectLocale(locale);
     loading->SetText(strings.GetLocalizedString("New Table", "loading_window.loading") + "...");
