@@ -60,9 +60,9 @@ private:
 
 void RunFrame(benchmark::State& state) {
   RunningLevel level;
-  const std::uint64_t before = AllocationCount();
+  const vx::test::CountAllocations count;
   for (auto _ : state) level.Frame();
-  const std::uint64_t allocations = AllocationCount() - before;
+  const std::size_t allocations = count.Count();
   state.counters["allocations"] = static_cast<double>(allocations);
   if (allocations != 0) Fail(state, "a frame of the running level allocated");
 }

@@ -63,10 +63,10 @@ private:
 
 void RoadFrame(benchmark::State& state) {
   RunningRoad road;
-  const std::uint64_t before = AllocationCount();
+  const vx::test::CountAllocations count;
   for (auto _ : state)
     road.Frame();
-  const std::uint64_t allocations = AllocationCount() - before;
+  const std::size_t allocations = count.Count();
   state.counters["allocations"] = static_cast<double>(allocations);
   if (allocations != 0) Fail(state, "a frame of the running road allocated");
 }

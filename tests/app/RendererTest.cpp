@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "AllocationCounter.h"
 #include "app/capture/EglOffscreenContext.h"
 #include "app/render/FontFile.h"
 #include "app/render/GlErrors.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIRect.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
 
 namespace voltrix::app {
@@ -178,7 +178,7 @@ TEST_F(RendererTest, ASteadyFrameAllocatesNothing) {
   for (int i = 0; i < 30; ++i)
     Draw();
 
-  const test::AllocationCounter counter;
+  const vx::test::CountAllocations counter;
   for (int i = 0; i < 10; ++i)
     renderer->Draw(engine(), target->Name(), {kWidth, kHeight}, {0, 0, kWidth, kHeight});
   EXPECT_EQ(counter.Count(), 0u);

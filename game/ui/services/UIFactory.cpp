@@ -39,57 +39,52 @@ void UIFactory::CreateUIRoot() {
 }
 
 void UIFactory::CreatePause() {
-  vx::SceneObject* object = CreateWindow(WindowId::Pause);
-  PauseWindow* window = object != nullptr ? WindowOn<PauseWindow>(*object, "PauseWindow") : nullptr;
-  if (window == nullptr) return;
-  window->Construct(_gameStateMachine, _soundService, _progressService);
-  RegisterProgressWatcher(*object);
-  window->MarkOpened(WindowId::Pause);
+  Open<PauseWindow>(WindowId::Pause, "PauseWindow", {ProgressWatch::IfWindow}, [this](PauseWindow& window) {
+    window.Construct(_gameStateMachine, _soundService, _progressService);
+  });
 }
 
 void UIFactory::CreateLeaderboard() {
-  vx::SceneObject* object = CreateWindow(WindowId::Leaderboard);
-  LeaderboardWindow* window = object != nullptr ? WindowOn<LeaderboardWindow>(*object, "LeaderboardWindow") : nullptr;
-  if (window == nullptr) return;
-  window->Construct(_progressService, _soundService);
-  window->MarkOpened(WindowId::Leaderboard);
+  Open<LeaderboardWindow>(WindowId::Leaderboard, "LeaderboardWindow", {},
+                          [this](LeaderboardWindow& window) { window.Construct(_progressService, _soundService); });
 }
 
 void UIFactory::CreateFail() {
-  vx::SceneObject* object = CreateWindow(WindowId::Fail);
-  FailWindow* window = object != nullptr ? WindowOn<FailWindow>(*object, "FailWindow") : nullptr;
-  if (window == nullptr) return;
-  window->Construct(_gameStateMachine, _soundService, _adsService, _progressService);
-  window->MarkOpened(WindowId::Fail);
+  Open<FailWindow>(WindowId::Fail, "FailWindow", {}, [this](FailWindow& window) {
+    window.Construct(_gameStateMachine, _soundService, _adsService, _progressService);
+  });
 }
 
 void UIFactory::CreateContinue() {
-  vx::SceneObject* object = CreateWindow(WindowId::Continue);
-  ContinueWindow* window = object != nullptr ? WindowOn<ContinueWindow>(*object, "ContinueWindow") : nullptr;
-  if (window == nullptr) return;
-  window->Construct(_adsService, _soundService, _progressService);
-  window->MarkOpened(WindowId::Continue);
+  Open<ContinueWindow>(WindowId::Continue, "ContinueWindow", {}, [this](ContinueWindow& window) {
+    window.Construct(_adsService, _soundService, _progressService);
+  });
 }
 
 void UIFactory::CreateLobby() {
-  vx::SceneObject* object = CreateWindow(WindowId::Lobby);
-  LobbyWindow* window = object != nullptr ? WindowOn<LobbyWindow>(*object, "LobbyWindow") : nullptr;
-  if (window == nullptr) return;
-  // First child of the root: the lobby is drawn beneath every other window, whenever it is created.
-  object->GetTransform().SetAsFirstSibling();
-  window->Construct(_gameStateMachine, _soundService, _progressService);
-  window->MarkOpened(WindowId::Lobby);
+  // The lobby is drawn beneath every other window, whenever it is created.
+  Open<LobbyWindow>(WindowId::Lobby, "LobbyWindow", {.beneathOthers = true}, [this](LobbyWindow& window) {
+    window.Construct(_gameStateMachine, _soundService, _progressService);
+  });
 }
 
 void UIFactory::CreateSettings() {
-  vx::SceneObject* object = CreateWindow(WindowId::Settings);
-  if (object == nullptr) return;
   // The settings window is registered before it is looked up and handed its services.
-  RegisterProgressWatcher(*object);
-  SettingsWindow* window = WindowOn<SettingsWindow>(*object, "SettingsWindow");
+  Open<SettingsWindow>(WindowId::Settings, "SettingsWindow", {ProgressWatch::Always},
+                       [this](SettingsWindow& window) { window.Construct(_progressService, _soundService); });
+}
+
+template <class T, class Construct>
+void UIFactory::Open(WindowId windowId, const char* className, WindowSetup setup, Construct construct) {
+  vx::SceneObject* object = CreateWindow(windowId);
+  if (object == nullptr) return;
+  if (setup.progress == ProgressWatch::Always) RegisterProgressWatcher(*object);
+  T* window = WindowOn<T>(*object, className);
   if (window == nullptr) return;
-  window->Construct(_progressService, _soundService);
-  window->MarkOpened(WindowId::Settings);
+  if (setup.progress == ProgressWatch::IfWindow) RegisterProgressWatcher(*object);
+  if (setup.beneathOthers) object->GetTransform().SetAsFirstSibling(); // first child of the root
+  construct(*window);
+  window->MarkOpened(windowId);
 }
 
 vx::SceneObject* UIFactory::CreateWindow(WindowId windowId) {

@@ -43,6 +43,18 @@ public:
   void CreateSettings() override;
 
 private:
+  // Which windows' root components join the saved progress: none, those whose window component is found,
+  // or every copy.
+  enum class ProgressWatch { None, IfWindow, Always };
+  struct WindowSetup {
+    ProgressWatch progress = ProgressWatch::None;
+    bool beneathOthers = false; // drawn beneath every other window
+  };
+
+  // Every window the same way: a copy of its template under the UI root, its window component of type T
+  // found (`className` names it in the error), `construct` handing it its services, then marked opened.
+  template <class T, class Construct>
+  void Open(WindowId windowId, const char* className, WindowSetup setup, Construct construct);
   // A copy of the window's configured template under the UI root (its creation step has run), or nothing.
   vx::SceneObject* CreateWindow(WindowId windowId);
   // The window component of type T on the copy's root, or nothing (logged).

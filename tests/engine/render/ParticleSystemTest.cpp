@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "../tween/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderScene.h"
 #include "engine/time/Time.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
 
 namespace vx {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
 
 namespace vx {

@@ -1,6 +1,7 @@
 #pragma once
 // Counts calls of the global operator new while a CountAllocations scope is alive, to show that a piece
-// of the steady-state frame allocates nothing.
+// of the steady-state frame allocates nothing. The one replacement of operator new for the test binaries
+// and the benchmarks; linking this file in is what replaces it. Main thread only: the engine runs there.
 
 #include <cstddef>
 
@@ -14,7 +15,8 @@ public:
   CountAllocations& operator=(const CountAllocations&) = delete;
 
   std::size_t Count() const;
-  // False when another replacement of operator new won the link and nothing can be counted.
+  // False when another replacement of operator new (a sanitizer's, say) won the link and nothing can be
+  // counted.
   static bool Works();
 };
 

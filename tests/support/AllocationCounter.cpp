@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -58,15 +58,21 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
-namespace voltrix::app::test {
+namespace vx::test {
 
-AllocationCounter::AllocationCounter() {
+CountAllocations::CountAllocations() {
   g_count = 0;
   g_counting = true;
 }
 
-AllocationCounter::~AllocationCounter() { g_counting = false; }
+CountAllocations::~CountAllocations() { g_counting = false; }
 
-std::size_t AllocationCounter::Count() const { return g_count.load(); }
+std::size_t CountAllocations::Count() const { return g_count.load(); }
 
-} // namespace voltrix::app::test
+bool CountAllocations::Works() {
+  const CountAllocations probe;
+  ::operator delete(::operator new(16));
+  return probe.Count() == 1;
+}
+
+} // namespace vx::test
