@@ -5,9 +5,8 @@
 #include <stdexcept>
 
 #include "app/core/GameHost.h"
-#include "app/headless/ObjectPath.h"
+#include "app/core/RunLength.h"
 #include "app/headless/Script.h"
-#include "app/headless/ScreenPoint.h"
 #include "app/headless/TraceWriter.h"
 
 namespace voltrix::app {
@@ -29,10 +28,7 @@ public:
     vx::Engine& engine = _host.Engine();
     const float dt = static_cast<float>(_options.dt);
     for (std::uint64_t frame = 0; !Finished(frame); ++frame) {
-      if (_releaseNextFrame) {
-        engine.GetInput().QueueRelease();
-        _releaseNextFrame = false;
-      }
+      ReleaseTap();
       if (_script) _script->RunDue(Now(), *this);
       if (_quit) break;
       engine.Frame(dt);
@@ -45,26 +41,12 @@ public:
   void Press(float x, float y) override { _host.Engine().GetInput().QueuePress({x, y}); }
   void Move(float x, float y) override { _host.Engine().GetInput().QueueMove({x, y}); }
   void Release() override { _host.Engine().GetInput().QueueRelease(); }
-  bool Tap(const std::string& path) override {
-    vx::SceneObject* target = FindByPath(_host.Engine().GetWorld(), path);
-    if (target == nullptr) return false;
-    std::optional<glm::vec2> point = ScreenPointOf(*target);
-    if (!point) return false;
-    Press(point->x, point->y);
-    _releaseNextFrame = true;
-    return true;
-  }
-  void SetNextAdOutcome(const std::string& outcome) override { ScriptNextAdOutcome(outcome); }
   void Quit() override { _quit = true; }
 
 private:
   double Now() { return _host.Engine().GetClock().UnscaledTime(); }
 
-  bool Finished(std::uint64_t frame) {
-    if (_options.frames) return frame >= *_options.frames;
-    const double seconds = _options.seconds.value_or(kDefaultSeconds);
-    return Now() + 1e-9 >= seconds;
-  }
+  bool Finished(std::uint64_t frame) { return RunIsOver(_options, frame, Now(), kDefaultSeconds); }
 
   Options _options;
   GameHost _host;
@@ -72,7 +54,6 @@ private:
   std::optional<Script> _script;
   HeadlessObserver* _observer;
   bool _quit = false;
-  bool _releaseNextFrame = false;
 };
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/headless/ScriptTarget.h"
+
 namespace voltrix::app {
 
 struct ScriptAction {
@@ -21,19 +23,6 @@ struct ScriptAction {
   float y = 0.0f;
   std::string text; // tap path or ad outcome
   int line = 0;     // 1-based, for messages
-};
-
-// What a script acts on; the headless runner implements it.
-class ScriptTarget {
-public:
-  virtual ~ScriptTarget() = default;
-  virtual void Press(float x, float y) = 0;
-  virtual void Move(float x, float y) = 0;
-  virtual void Release() = 0;
-  // Returns false (and the script reports it) when no object matches.
-  virtual bool Tap(const std::string& path) = 0;
-  virtual void SetNextAdOutcome(const std::string& outcome) = 0;
-  virtual void Quit() = 0;
 };
 
 class Script {

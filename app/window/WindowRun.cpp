@@ -3,8 +3,7 @@
 #include <cassert>
 
 #include "app/capture/Screenshot.h"
-#include "app/headless/ObjectPath.h"
-#include "app/headless/ScreenPoint.h"
+#include "app/core/RunLength.h"
 #include "app/render/GlErrors.h"
 #include "app/render/Letterbox.h"
 #include "app/sdl/SdlHaptics.h"
@@ -56,10 +55,7 @@ int WindowRun::Run() {
     if (_quit) break;
     FitViewport();
     const float delta = _pacer.NextFrame();
-    if (_releaseNextFrame) {
-      _releaseNextFrame = false;
-      Release();
-    }
+    ReleaseTap();
     if (_script) _script->RunDue(Now(), *this);
     if (_quit) break;
     engine.Frame(delta);
@@ -96,11 +92,7 @@ void WindowRun::TakeScreenshot(const std::string& file) {
   CheckGlErrors("taking a screenshot");
 }
 
-bool WindowRun::Finished(std::uint64_t frame) const {
-  if (_options.frames) return frame >= *_options.frames;
-  if (_options.seconds) return Now() + 1e-9 >= *_options.seconds;
-  return false;
-}
+bool WindowRun::Finished(std::uint64_t frame) const { return RunIsOver(_options, frame, Now(), std::nullopt); }
 
 double WindowRun::Now() const { return _host.Engine().GetClock().UnscaledTime(); }
 
@@ -145,17 +137,5 @@ void WindowRun::Release(glm::vec2 screen) {
   }
   _host.Engine().GetInput().QueueRelease(screen);
 }
-
-bool WindowRun::Tap(const std::string& path) {
-  vx::SceneObject* target = FindByPath(_host.Engine().GetWorld(), path);
-  if (target == nullptr) return false;
-  const std::optional<glm::vec2> point = ScreenPointOf(*target);
-  if (!point) return false;
-  Press(*point);
-  _releaseNextFrame = true;
-  return true;
-}
-
-void WindowRun::SetNextAdOutcome(const std::string& outcome) { ScriptNextAdOutcome(outcome); }
 
 } // namespace voltrix::app

@@ -50,8 +50,6 @@ public:
   void Press(float x, float y) override { Press(glm::vec2(x, y)); }
   void Move(float x, float y) override { Move(glm::vec2(x, y)); }
   void Release() override { Release(_lastPointer); }
-  bool Tap(const std::string& path) override;
-  void SetNextAdOutcome(const std::string& outcome) override;
   void Quit() override { _quit = true; }
 
 private:
@@ -78,7 +76,6 @@ private:
   Viewport _viewport;
   glm::vec2 _lastPointer{0.0f};
   bool _gestureOnVideo = false; // the held pointer went down on the video overlay
-  bool _releaseNextFrame = false;
   bool _hidden = false;
   bool _quit = false;
 };

@@ -1,0 +1,31 @@
+#pragma once
+// ScriptTarget: what a script acts on, the headless runner or the window. The pointer is theirs to feed;
+// the actions that are the same for both (a tap, the next video's outcome) are carried out here once.
+
+#include <string>
+
+namespace voltrix::app {
+
+class ScriptTarget {
+public:
+  virtual ~ScriptTarget() = default;
+  // Screen pixels, origin top-left.
+  virtual void Press(float x, float y) = 0;
+  virtual void Move(float x, float y) = 0;
+  virtual void Release() = 0;
+  virtual void Quit() = 0;
+
+  // A press at the centre of the first active object on `path` (see FindByPath), released before the next
+  // frame. False when no such object has a place on the screen.
+  bool Tap(const std::string& path);
+  // Before each frame, ahead of the script's actions: the release of the last frame's tap.
+  void ReleaseTap();
+
+  // The outcome of the next rewarded video the simulated network shows ("complete", "skip", ...).
+  static void SetNextAdOutcome(const std::string& outcome);
+
+private:
+  bool _tapHeld = false; // pressed by Tap, released before the next frame
+};
+
+} // namespace voltrix::app
