@@ -1,31 +1,73 @@
 #include "app/headless/Script.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
-#include <functional>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 namespace voltrix::app {
 
 namespace {
 
+constexpr double kMaxSeconds = 1e7;                 // script times and delays; a run never gets that far
+constexpr std::size_t kMaxScriptBytes = 256u << 20; // a script larger than this is a mistake (or /dev/zero)
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The text with control bytes written as \xNN, so a message shows every byte and a NUL cannot cut it.
+std::string Printable(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      out += c;
+      continue;
+    }
+    static const char* digits = "0123456789abcdef";
+    out += "\\x";
+    out += digits[byte >> 4];
+    out += digits[byte & 0xf];
+  }
+  return out;
+}
+
+// The words of a line up to a word that starts a comment with '#'.
 std::vector<std::string> Words(std::string_view line) {
   std::vector<std::string> words;
   std::istringstream in{std::string(line)};
-  for (std::string w; in >> w;) words.push_back(w);
+  for (std::string w; in >> w && w[0] != '#';) words.push_back(w);
   return words;
 }
 
+// A plain decimal number: hexadecimal, NaN and infinities are refused. Returns what is wrong with it.
+std::optional<std::string> ParseDecimal(const std::string& text, double& out) {
+  const char* last = text.data() + text.size();
+  const auto [end, ec] = std::from_chars(text.data(), last, out, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) return "'" + Printable(text) + "' is too large";
+  if (ec != std::errc() || end != last) return "'" + Printable(text) + "' is not a decimal number";
+  if (!std::isfinite(out)) return "'" + Printable(text) + "' is not a finite number";
+  return std::nullopt;
+}
+
 bool ParseFloat(const std::string& text, float& out) {
-  try {
-    std::size_t used = 0;
-    out = std::stof(text, &used);
-    return used == text.size();
-  } catch (...) {
-    return false;
-  }
+  double value = 0;
+  if (ParseDecimal(text, value) || std::abs(value) > std::numeric_limits<float>::max()) return false;
+  out = static_cast<float>(value);
+  return true;
+}
+
+// A time or delay in seconds: `what` names it in the message.
+std::optional<std::string> ParseSeconds(const std::string& text, const char* what, double& out) {
+  if (std::optional<std::string> problem = ParseDecimal(text, out)) return std::string(what) + " " + *problem;
+  if (out < 0) return std::string(what) + " '" + Printable(text) + "' is negative";
+  if (out > kMaxSeconds) return std::string(what) + " '" + Printable(text) + "' is too large (at most 1e7 seconds)";
+  return std::nullopt;
 }
 
 // words[from...] is the action.
@@ -60,7 +102,7 @@ ScriptAction ParseAction(const std::vector<std::string>& words, std::size_t from
       fail("ad needs one of complete, skip, unknown, fail, hang");
     a.text = words[from + 1];
   } else {
-    fail("unknown action '" + name + "'");
+    fail("unknown action '" + Printable(name) + "'");
   }
   return a;
 }
@@ -70,6 +112,7 @@ ScriptAction ParseAction(const std::vector<std::string>& words, std::size_t from
 Script Script::Parse(std::string_view text, const std::string& fileName) {
   Script script;
   script._fileName = fileName;
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   std::istringstream in{std::string(text)};
   int lineNumber = 0;
   for (std::string line; std::getline(in, line);) {
@@ -78,10 +121,11 @@ Script Script::Parse(std::string_view text, const std::string& fileName) {
       throw std::runtime_error(fileName + ":" + std::to_string(lineNumber) + ": " + message);
     };
     const std::vector<std::string> words = Words(line);
-    if (words.empty() || words[0][0] == '#') continue;
+    if (words.empty()) continue;
     if (words[0] == "at") {
-      float at = 0.0f;
-      if (words.size() < 3 || !ParseFloat(words[1], at) || at < 0.0f) fail("expected 'at <seconds> <action>'");
+      if (words.size() < 3) fail("expected 'at <seconds> <action>'");
+      double at = 0;
+      if (std::optional<std::string> problem = ParseSeconds(words[1], "time", at)) fail(*problem);
       script._timed.push_back({at, ParseAction(words, 2, lineNumber, fail)});
     } else if (words[0] == "when") {
       auto then = std::find(words.begin(), words.end(), "then");
@@ -89,26 +133,36 @@ Script Script::Parse(std::string_view text, const std::string& fileName) {
       std::string pattern;
       for (auto w = words.begin() + 1; w != then; ++w) pattern += (pattern.empty() ? "" : " ") + *w;
       std::size_t actionAt = static_cast<std::size_t>(then - words.begin()) + 1;
-      float delay = 0.0f;
+      double delay = 0;
       if (actionAt < words.size() && words[actionAt][0] == '+') {
-        if (!ParseFloat(words[actionAt].substr(1), delay) || delay < 0.0f) fail("expected +SECONDS after then");
+        if (std::optional<std::string> problem = ParseSeconds(words[actionAt].substr(1), "delay", delay)) fail(*problem);
         ++actionAt;
       }
       script._triggers.push_back({pattern, delay, ParseAction(words, actionAt, lineNumber, fail)});
     } else {
-      fail("expected a line starting with 'at' or 'when'");
+      fail("expected a line starting with 'at' or 'when', not '" + Printable(words[0]) + "'");
     }
   }
-  script._done.assign(script._timed.size(), false);
+  // Due order: by time, and in file order at the same time.
+  std::stable_sort(script._timed.begin(), script._timed.end(),
+                   [](const Timed& a, const Timed& b) { return a.at < b.at; });
   return script;
 }
 
 Script Script::Load(const std::string& file) {
-  std::ifstream in(file);
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) throw std::runtime_error(file + ": is a directory, not a script file");
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error(file + ": cannot read the script");
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file);
+  // Read in pieces up to the limit, so an endless source (a device, a pipe that never closes) ends here.
+  std::string text;
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) throw std::runtime_error(file + ": larger than 256 MiB, not a script");
+  }
+  if (in.bad()) throw std::runtime_error(file + ": cannot read the script");
+  return Parse(text, file);
 }
 
 bool Script::LoadIfGiven(const std::string& file, std::optional<Script>& out) {
@@ -127,24 +181,24 @@ void Script::OnTraceEvent(std::string_view line, double now) {
   const Trigger& t = _triggers[_nextTrigger];
   const bool begins = line.substr(0, t.words.size()) == t.words && (line.size() == t.words.size() || line[t.words.size()] == ' ');
   if (!begins) return;
-  _triggeredDue.push_back({now + t.delay, t.action});
+  _triggeredDue.push({now + t.delay, _firedCount++, t.action});
   ++_nextTrigger;
 }
 
 void Script::RunDue(double now, ScriptTarget& target) {
   constexpr double tolerance = 1e-9;
-  for (std::size_t i = 0; i < _timed.size(); ++i) {
-    if (_done[i] || _timed[i].at > now + tolerance) continue;
-    _done[i] = true;
-    Run(_timed[i].action, target);
-  }
-  for (std::size_t i = 0; i < _triggeredDue.size();) {
-    if (_triggeredDue[i].at > now + tolerance) {
-      ++i;
+  const double until = now + tolerance;
+  // Both lists are in due order, so a frame looks at the actions that are due and one more of each.
+  for (;;) {
+    const bool timedDue = _nextTimed < _timed.size() && _timed[_nextTimed].at <= until;
+    const bool firedDue = !_triggeredDue.empty() && _triggeredDue.top().at <= until;
+    if (!timedDue && !firedDue) return;
+    if (timedDue && (!firedDue || _timed[_nextTimed].at <= _triggeredDue.top().at)) {
+      Run(_timed[_nextTimed++].action, target);
       continue;
     }
-    const ScriptAction action = _triggeredDue[i].action;
-    _triggeredDue.erase(_triggeredDue.begin() + static_cast<std::ptrdiff_t>(i));
+    const ScriptAction action = _triggeredDue.top().action;
+    _triggeredDue.pop();
     Run(action, target);
   }
 }
@@ -156,7 +210,8 @@ void Script::Run(const ScriptAction& a, ScriptTarget& target) {
   case ScriptAction::Kind::Release: target.Release(); break;
   case ScriptAction::Kind::Tap:
     if (!target.Tap(a.text))
-      std::fprintf(stderr, "%s:%d: tap: no active object matches '%s'\n", _fileName.c_str(), a.line, a.text.c_str());
+      std::fprintf(stderr, "%s:%d: tap: no active object matches '%s'\n", _fileName.c_str(), a.line,
+                   Printable(a.text).c_str());
     break;
   case ScriptAction::Kind::Ad: target.SetNextAdOutcome(a.text); break;
   case ScriptAction::Kind::Quit: target.Quit(); break;
