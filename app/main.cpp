@@ -8,6 +8,7 @@
 
 #include "app/capture/HeadlessScreenshots.h"
 #include "app/core/Options.h"
+#include "app/core/RunPlan.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/window/RunWindow.h"
 #include "engine/platform/ContentError.h"
@@ -34,6 +35,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "voltrix: %s\n%s", parsed.error.c_str(), voltrix::app::Usage().c_str());
     return 2;
   }
+  const voltrix::app::RunPlanCheck plan = voltrix::app::CheckRunPlan(*parsed.options);
+  if (!plan.error.empty()) {
+    std::fprintf(stderr, "voltrix: %s\n", plan.error.c_str());
+    return 2;
+  }
+  for (const std::string& warning : plan.warnings)
+    std::fprintf(stderr, "voltrix: warning: %s\n", warning.c_str());
   try {
     if (parsed.options->headless) return RunHeadlessWithScreenshots(*parsed.options);
     return voltrix::app::RunWindow(*parsed.options);

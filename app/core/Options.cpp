@@ -6,11 +6,16 @@
 #include <limits>
 #include <type_traits>
 
+#include "app/core/DecimalNumber.h"
 #include "engine/platform/Device.h"
 
 namespace voltrix::app {
 
 namespace {
+
+// The shortest headless frame time: below it the frame time rounds away in the clock's sums (a run would
+// never end) and a second takes more than 10000 frames.
+constexpr double kMinFrameTime = 1e-4; // seconds
 
 // Value checks run on a flag's text before the parser converts it, so a refused value is reported with the
 // reason below ("--seconds: needs ...") and never as a bare conversion failure.
@@ -35,12 +40,14 @@ template <class T> CLI::Validator WholeNumber(std::string need) {
   return WholeNumber<T>(std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), std::move(need));
 }
 
-// A number of seconds (or a fraction of one) that `accept` takes.
+// A number of seconds (or a fraction of one) that `accept` takes, written as a plain decimal: NaN, infinities
+// and hexadecimal are refused, so no duration or time is one that never comes.
 template <class Accept> CLI::Validator Real(Accept accept, std::string need) {
   return CLI::Validator(
       [=](std::string& text) -> std::string {
         double value = 0;
-        if (!CLI::detail::lexical_cast(text, value) || !accept(value)) return need + ", not '" + text + "'";
+        if (ParseDecimal(text, value) != DecimalProblem::None || !accept(value))
+          return need + ", not '" + Printable(text) + "'";
         return {};
       },
       "");
@@ -80,7 +87,8 @@ void DeclareFlags(CLI::App& cli, Options& o) {
   Named(cli.add_option("--height", o.height, "screen height in pixels (default 960)"), "H")
       ->transform(WholeNumber(16, 16384, "needs a size in pixels (16..16384)"));
   Named(cli.add_option("--dt", o.dt, "headless frame time (default 1/60)"), "SECONDS")
-      ->check(Real([](double dt) { return dt > 0 && dt <= 1; }, "needs a frame time in seconds (0 < dt <= 1)"));
+      ->check(Real([](double dt) { return dt >= kMinFrameTime && dt <= 1; },
+                   "needs a frame time in seconds (0.0001 <= dt <= 1)"));
   Named(cli.add_option("--seed", o.seed, "seed of the shared random generator"), "N")
       ->transform(WholeNumber<std::uint32_t>("needs a whole number (0..4294967295)"));
   Named(cli.add_option("--script", o.scriptFile, "scripted input and outcomes (see README)"), "FILE")

@@ -13,8 +13,6 @@ namespace voltrix::app {
 
 namespace {
 
-constexpr double kDefaultSeconds = 10.0; // when neither --seconds nor --frames is given
-
 class HeadlessRunner final : public ScriptTarget {
 public:
   HeadlessRunner(const Options& options, std::optional<Script> script, HeadlessObserver* observer)
@@ -46,7 +44,7 @@ public:
 private:
   double Now() { return _host.Engine().GetClock().UnscaledTime(); }
 
-  bool Finished(std::uint64_t frame) { return RunIsOver(_options, frame, Now(), kDefaultSeconds); }
+  bool Finished(std::uint64_t frame) { return RunIsOver(_options, frame, Now(), kDefaultHeadlessSeconds); }
 
   Options _options;
   GameHost _host;

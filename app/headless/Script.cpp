@@ -1,7 +1,6 @@
 #include "app/headless/Script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +11,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/core/DecimalNumber.h"
+
 namespace voltrix::app {
 
 namespace {
@@ -19,23 +20,6 @@ namespace {
 constexpr double kMaxSeconds = 1e7;                 // script times and delays; a run never gets that far
 constexpr std::size_t kMaxScriptBytes = 256u << 20; // a script larger than this is a mistake (or /dev/zero)
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// The text with control bytes written as \xNN, so a message shows every byte and a NUL cannot cut it.
-std::string Printable(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7f) {
-      out += c;
-      continue;
-    }
-    static const char* digits = "0123456789abcdef";
-    out += "\\x";
-    out += digits[byte >> 4];
-    out += digits[byte & 0xf];
-  }
-  return out;
-}
 
 // The words of a line up to a word that starts a comment with '#'.
 std::vector<std::string> Words(std::string_view line) {
@@ -45,26 +29,18 @@ std::vector<std::string> Words(std::string_view line) {
   return words;
 }
 
-// A plain decimal number: hexadecimal, NaN and infinities are refused. Returns what is wrong with it.
-std::optional<std::string> ParseDecimal(const std::string& text, double& out) {
-  const char* last = text.data() + text.size();
-  const auto [end, ec] = std::from_chars(text.data(), last, out, std::chars_format::general);
-  if (ec == std::errc::result_out_of_range) return "'" + Printable(text) + "' is too large";
-  if (ec != std::errc() || end != last) return "'" + Printable(text) + "' is not a decimal number";
-  if (!std::isfinite(out)) return "'" + Printable(text) + "' is not a finite number";
-  return std::nullopt;
-}
-
 bool ParseFloat(const std::string& text, float& out) {
   double value = 0;
-  if (ParseDecimal(text, value) || std::abs(value) > std::numeric_limits<float>::max()) return false;
+  if (ParseDecimal(text, value) != DecimalProblem::None || std::abs(value) > std::numeric_limits<float>::max())
+    return false;
   out = static_cast<float>(value);
   return true;
 }
 
 // A time or delay in seconds: `what` names it in the message.
 std::optional<std::string> ParseSeconds(const std::string& text, const char* what, double& out) {
-  if (std::optional<std::string> problem = ParseDecimal(text, out)) return std::string(what) + " " + *problem;
+  const DecimalProblem problem = ParseDecimal(text, out);
+  if (problem != DecimalProblem::None) return std::string(what) + " " + DescribeDecimalProblem(problem, text);
   if (out < 0) return std::string(what) + " '" + Printable(text) + "' is negative";
   if (out > kMaxSeconds) return std::string(what) + " '" + Printable(text) + "' is too large (at most 1e7 seconds)";
   return std::nullopt;

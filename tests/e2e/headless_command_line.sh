@@ -20,6 +20,13 @@ printf 'at 0.5 press 10 10\nat 1 jump\n' > "$dir/bad.script"
 expect_usage_error "bad.script:2: unknown action 'jump'" --headless --script "$dir/bad.script"
 printf 'at soon quit\n' > "$dir/bad2.script"
 expect_usage_error "bad2.script:1:" --headless --script "$dir/bad2.script"
+expect_usage_error "--seconds: needs a number of seconds >= 0, not 'inf'" --headless --seconds inf
+expect_usage_error "--dt: needs a frame time" --headless --dt 1e-300
+expect_usage_error "is a directory, not a script file" --headless --script "$dir"
+expect_usage_error "folder '$dir/missing' does not exist" --headless --screenshot "$dir/missing/end.png"
+# A screenshot timed after the run's end is warned of at start (and the run goes on).
+"$voltrix" --headless --seconds 0.2 --screenshot-at 5 "$dir/late.png" > "$dir/out" 2> "$dir/err" || { echo "late shot: exit $?"; fail=1; }
+grep -qF -- "--screenshot-at 5 $dir/late.png is after the run ends at 0.2 s" "$dir/err" || { echo "late shot not warned:"; cat "$dir/err"; fail=1; }
 # A good script that quits early ends the run at its time.
 printf '# comment\n\nat 0.5 quit\n' > "$dir/quit.script"
 "$voltrix" --headless --seconds 30 --trace --script "$dir/quit.script" > "$dir/trace" || { echo "quit script failed"; fail=1; }
