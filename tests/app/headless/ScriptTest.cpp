@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIRect.h"
+#include "support/EngineFixture.h"
 #include "tests/engine/platform/ScratchDirectory.h"
 
 namespace voltrix::app {
@@ -67,7 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"NanDelay", "when died then +nan quit", "s.script:1: delay 'nan' is not a finite"},
                       BadLine{"InfinitePoint", "at 1 press inf 5", "s.script:1: press needs X Y"},
                       BadLine{"NulInAction", "at 1 ju\0mp 3"s, "s.script:1: unknown action 'ju\\x00mp'"},
-                      BadLine{"CommentBeforeAction", "at 1 # quit", "s.script:1: expected 'at <seconds> <action>'"}),
+                      BadLine{"CommentBeforeAction", "at 1 # quit", "s.script:1: expected 'at <seconds> <action>'"},
+                      BadLine{"NeitherAtNorWhen", "# c\n\ntap Play", "s.script:3: expected a line starting with 'at'"},
+                      BadLine{"UnknownAction", "at 1 jump", "s.script:1: unknown action 'jump'"},
+                      BadLine{"PressWithOneNumber", "at 1 press 10", "s.script:1: press needs X Y in pixels"},
+                      BadLine{"ReleaseWithArguments", "at 1 release now", "s.script:1: release takes no arguments"},
+                      BadLine{"TapWithoutPath", "at 1 tap", "s.script:1: tap needs one PATH"},
+                      BadLine{"UnknownAdOutcome", "at 1 ad maybe", "s.script:1: ad needs one of complete, skip"},
+                      BadLine{"WhenWithoutWords", "when then quit", "s.script:1: expected 'when <event words> then"},
+                      BadLine{"WhenWithoutThen", "when lobby quit", "s.script:1: expected 'when <event words> then"},
+                      BadLine{"WhenWithoutAction", "when lobby then", "s.script:1: missing action"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 TEST(Script, CommentsAfterAnActionAndAByteOrderMarkAreSkipped) {
@@ -114,6 +127,51 @@ TEST(Script, LoadRefusesADirectoryAndKeepsBytesAfterANul) {
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("nul.script:2: unknown action 'ta\\x00p'"), std::string::npos) << e.what();
   }
+}
+
+TEST(Script, TriggersArmOneAfterAnotherAndMatchWholeLeadingWords) {
+  Script script = Script::Parse("when window open Fail then +1 press 1 1\nwhen run then quit\n", "s.script");
+  RecordingTarget target;
+  script.OnTraceEvent("run start", 0.0); // the second trigger is not armed yet
+  script.OnTraceEvent("window open Failure", 0.0);
+  script.OnTraceEvent("window open", 0.0);
+  script.RunDue(5.0, target);
+  EXPECT_TRUE(target.actions.empty()) << "only whole words match, and all of them";
+
+  script.OnTraceEvent("window open Fail 3", 2.0);
+  script.RunDue(2.5, target);
+  EXPECT_TRUE(target.actions.empty()) << "waits its +1 s";
+  script.RunDue(3.0, target);
+  EXPECT_EQ(target.actions, (std::vector<std::string>{"press 1 1"}));
+
+  script.OnTraceEvent("running", 3.0);
+  script.OnTraceEvent("run", 3.5);
+  script.RunDue(3.5, target);
+  EXPECT_EQ(target.actions, (std::vector<std::string>{"press 1 1", "quit"}));
+}
+
+class ScriptTap : public vx::test::EngineFixture {};
+
+TEST_F(ScriptTap, PressesAtTheCentreOfTheObjectAndReleasesBeforeTheNextFrame) {
+  vx::SceneObject& canvas = world().CreateObject("UI");
+  canvas.AddComponent<vx::UICanvas>();
+  vx::SceneObject& button = world().CreateObject("Play", &canvas.GetTransform());
+  vx::UIRect& rect = button.AddComponent<vx::UIRect>();
+  rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  rect.SetPivot({0.0f, 0.0f});
+  rect.SetSize({200.0f, 100.0f});
+  rect.SetPosition({100.0f, 200.0f}); // reference pixels; the 540 x 960 screen is half the reference
+  world().CreateObject("Loose");
+
+  Script script = Script::Parse("at 0 tap UI/Play\nat 0 tap Loose\nat 0 tap Nowhere\n", "s.script");
+  RecordingTarget target;
+  target.ReleaseTap();
+  script.RunDue(0.0, target);
+  EXPECT_EQ(target.actions, (std::vector<std::string>{"press 100 125"}))
+      << "objects without a place on the screen are not tapped";
+  target.ReleaseTap();
+  target.ReleaseTap();
+  EXPECT_EQ(target.actions, (std::vector<std::string>{"press 100 125", "release"})) << "one release per tap";
 }
 
 } // namespace

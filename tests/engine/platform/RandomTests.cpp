@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct IntegerRangeCase {
   std::int32_t min;
   std::int32_t max;
 };
+void PrintTo(const IntegerRangeCase& c, std::ostream* os) { *os << "[" << c.min << ", " << c.max << ")"; }
 
 class RandomIntegerRange : public ::testing::TestWithParam<IntegerRangeCase> {};
 

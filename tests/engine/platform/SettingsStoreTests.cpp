@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@ struct Backend {
   const char* name;
   std::function<std::unique_ptr<SettingsStore>(const std::filesystem::path& directory)> make;
 };
+void PrintTo(const Backend& b, std::ostream* os) { *os << b.name; }
 
 class SettingsStoreContract : public ::testing::TestWithParam<Backend> {
 protected:

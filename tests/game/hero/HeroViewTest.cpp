@@ -195,6 +195,7 @@ struct ResultCase {
   std::int32_t last;
   std::int32_t best;
 };
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.count << " batteries, best so far " << c.storedBest; }
 
 class RunResult : public HeroViewTest, public ::testing::WithParamInterface<ResultCase> {};
 

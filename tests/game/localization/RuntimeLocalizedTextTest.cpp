@@ -70,11 +70,17 @@ TEST_F(LocalizedLabel, WithoutALabelUpdatesAreIgnored) {
 TEST_F(LocalizedLabel, ALabelDestroyedBeforeItsTextIsNoLongerTouched) {
   vx::SceneObject& holder = world().CreateObject("Holder");
   auto& text = holder.AddComponent<RuntimeLocalizedText>();
-  text.Setup(&label, "switch", 0, Table::Base, {});
+  int converted = 0;
+  text.Setup(&label, "switch", 0, Table::Base, [&](std::string s) {
+    ++converted;
+    return s;
+  });
+  ASSERT_EQ(converted, 1);
   world().Destroy(object);
   RunFrames(1);
-  Strings().SelectLocale("de"); // must not reach the destroyed label
-  SUCCEED();
+  Strings().SelectLocale("de");
+  EXPECT_TRUE(log.Contains(vx::LogLevel::Error, "UpdateText")) << "the text still follows the locale";
+  EXPECT_EQ(converted, 1) << "but makes no text for a label that is gone";
 }
 
 } // namespace

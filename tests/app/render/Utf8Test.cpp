@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Case {
   std::string text;
   std::vector<char32_t> expected;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class Utf8Decoding : public ::testing::TestWithParam<Case> {};
 

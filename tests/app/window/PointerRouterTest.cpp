@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct Case {
   bool cancelAtEnd;
   std::vector<std::string> expected;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class PointerRouting : public ::testing::TestWithParam<Case> {};
 

@@ -61,8 +61,8 @@ protected:
         const vx::PixelRect rect = vx::UILayout::ReferenceRectOf(label->Owner());
         const vx::FittedText& fitted = label->Fit(rect.size, *atlas);
         const std::string where = locale.code + " " + PathOf(label->Owner()) + " \"" + label->Text() + "\"";
-        EXPECT_TRUE(fitted.fits) << where << ": " << fitted.extent.x << " x " << fitted.extent.y
-                                 << " at the floor, in " << rect.size.x << " x " << rect.size.y;
+        EXPECT_TRUE(fitted.fits) << where << ": " << fitted.extent.x << " x " << fitted.extent.y << " at the floor, in "
+                                 << rect.size.x << " x " << rect.size.y;
         const vx::PixelRect block = vx::TextFit::BlockRect(fitted, rect, label->Alignment());
         for (const vx::Button* button : buttons) {
           if (!button->IsActiveAndEnabled() || IsAncestor(button->Owner(), label->Owner())) continue;
@@ -133,8 +133,7 @@ TEST_P(WindowTextFit, EveryLabelFitsItsBoxInEveryLocale) {
   EXPECT_GT(checkedLabels, 200) << "the walk found the labels";
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneShapes, WindowTextFit,
-                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2400}),
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, WindowTextFit, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2400}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <ostream>
 
 #include "app/render/MeshGeometry.h"
 
@@ -13,6 +14,7 @@ struct Case {
   glm::vec3 min; // the expected bounds
   glm::vec3 max;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class Primitives : public ::testing::TestWithParam<Case> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/render/Letterbox.h"
 
 namespace voltrix::app {
@@ -9,6 +11,7 @@ struct Case {
   int width, height;
   Viewport expected;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.width << " x " << c.height; }
 
 class Letterboxing : public ::testing::TestWithParam<Case> {};
 
