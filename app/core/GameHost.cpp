@@ -1,21 +1,45 @@
 #include "app/core/GameHost.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
+#include <string_view>
 
+#include "engine/localization/Localization.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/localization/StartLocale.h"
 #include "game/services/AllServices.h"
 
 namespace voltrix::app {
 
 std::string DefaultDataDirectory() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') return std::string(xdg) + "/voltrix";
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return std::string(home) + "/.local/share/voltrix";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+    return std::string(xdg) + "/voltrix";
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    return std::string(home) + "/.local/share/voltrix";
   return ".voltrix";
 }
 
-GameHost::GameHost(const Options& options) : _options(options) {
+std::vector<std::string> EnvironmentLocales() {
+  std::vector<std::string> out;
+  auto add = [&out](const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr) return;
+    for (std::string_view rest = value; !rest.empty();) {
+      const std::size_t colon = rest.find(':');
+      if (colon != 0) out.emplace_back(rest.substr(0, colon));
+      rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+    }
+  };
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+    add(name);
+  return out;
+}
+
+GameHost::GameHost(const Options& options, std::vector<std::string> systemLocales)
+    : _options(options), _systemLocales(std::move(systemLocales)) {
   vx::EngineConfig config;
   if (!options.assetsDir.empty()) config.assetsDirectory = options.assetsDir;
   config.screenWidth = options.width;
@@ -24,8 +48,10 @@ GameHost::GameHost(const Options& options) : _options(options) {
 
   std::string dataDir = options.dataDir;
   if (dataDir.empty() && !options.headless) dataDir = DefaultDataDirectory();
-  if (dataDir.empty()) vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
-  else vx::SettingsStore::Install(std::make_unique<vx::FileSettingsStore>(dataDir));
+  if (dataDir.empty())
+    vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
+  else
+    vx::SettingsStore::Install(std::make_unique<vx::FileSettingsStore>(dataDir));
 
   if (options.seed) vx::Random::Seed(*options.seed);
   vx::Device::SetPlatform(vx::Device::ParsePlatform(options.platform).value_or(vx::RuntimePlatform::Desktop));
@@ -37,6 +63,19 @@ GameHost::~GameHost() {
   AllServices::Container().Clear();
 }
 
-void GameHost::Boot() { _engine->GetScenes().LoadNow(_options.startScene); }
+void GameHost::Boot() {
+  vx::Localization& localization = *_engine->Module<vx::Localization>();
+  const std::vector<vx::Locale>& locales = localization.AvailableLocales();
+  const bool known =
+      std::any_of(locales.begin(), locales.end(), [&](const vx::Locale& l) { return l.code == _options.locale; });
+  if (!_options.locale.empty() && !known) {
+    std::string codes;
+    for (const vx::Locale& l : locales)
+      codes += (codes.empty() ? "" : ", ") + l.code;
+    throw std::runtime_error("--locale: no string table for '" + _options.locale + "' (there are " + codes + ")");
+  }
+  StartLocale::Select(localization, vx::SettingsStore::Current(), _options.locale, _systemLocales);
+  _engine->GetScenes().LoadNow(_options.startScene);
+}
 
 } // namespace voltrix::app

@@ -3,6 +3,8 @@
 // seeds the random generator, sets the platform and loads the starting scene, which boots the game.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/core/Options.h"
 #include "engine/core/Engine.h"
@@ -11,19 +13,26 @@ namespace voltrix::app {
 
 class GameHost {
 public:
-  explicit GameHost(const Options& options);
+  // `systemLocales`: the machine's preferred languages, most wanted first ("de_DE.UTF-8", "de-AT").
+  GameHost(const Options& options, std::vector<std::string> systemLocales);
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
 
   vx::Engine& Engine() { return *_engine; }
-  // Loads the starting scene: its GameRunner boots the game inside this call.
+  // Selects the start locale (see StartLocale) and loads the starting scene: its GameRunner boots the game
+  // inside this call. Throws std::runtime_error when --locale names a locale without a table.
   void Boot();
 
 private:
   Options _options;
+  std::vector<std::string> _systemLocales;
   std::unique_ptr<vx::Engine> _engine;
 };
+
+// The preferred languages the environment names, for headless runs: LANGUAGE's list, then LC_ALL,
+// LC_MESSAGES and LANG.
+std::vector<std::string> EnvironmentLocales();
 
 // The user's data folder for the windowed game: $XDG_DATA_HOME/voltrix, else ~/.local/share/voltrix.
 std::string DefaultDataDirectory();

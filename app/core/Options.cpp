@@ -114,6 +114,8 @@ void DeclareFlags(CLI::App& cli, Options& o) {
   Named(cli.add_option("--font", o.fontFile, "TrueType font of the texts (default DejaVu Sans)"), "FILE")
       ->check(NotEmpty());
   cli.add_flag("--mute", o.mute, "play no sound");
+  Named(cli.add_option("--locale", o.locale, "the texts' language for this run (en, de, es, ru); not stored"), "CODE")
+      ->check(NotEmpty());
 }
 
 void Describe(CLI::App& cli) {

@@ -30,6 +30,7 @@ struct Options {
   std::vector<TimedScreenshot> screenshotsAt; // in the order given
   std::string fontFile;             // empty: DejaVu Sans from the system's fonts
   bool mute = false;                // no sound device at all
+  std::string locale;               // locale code for this run only; empty: the stored choice or the system's
 };
 
 struct ParseResult {

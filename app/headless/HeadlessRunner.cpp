@@ -16,8 +16,8 @@ namespace {
 class HeadlessRunner final : public ScriptTarget {
 public:
   HeadlessRunner(const Options& options, std::optional<Script> script, HeadlessObserver* observer)
-      : _options(options), _host(options), _trace(_host.Engine(), options.trace), _script(std::move(script)),
-        _observer(observer) {
+      : _options(options), _host(options, EnvironmentLocales()), _trace(_host.Engine(), options.trace),
+        _script(std::move(script)), _observer(observer) {
     if (_script) _trace.AddListener([this](std::string_view line) { _script->OnTraceEvent(line, Now()); });
   }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/core/GameHost.h"
+#include "app/sdl/SdlLocales.h"
 #include "app/headless/Script.h"
 #include "app/render/FontFile.h"
 #include "app/render/Renderer.h"
@@ -34,7 +35,7 @@ int Start(const Options& options) {
   std::string error;
   if (!sdl.Start(SDL_INIT_VIDEO, error)) throw std::runtime_error("no video: " + error);
   SdlWindow window("Voltrix Runner", options.width, options.height);
-  GameHost host(options);
+  GameHost host(options, SdlPreferredLocales());
   Renderer renderer(font, RenderLook::LoadFrom(host.Engine().Config().assetsDirectory));
 
   SdlMixerAudioDevice* audio = nullptr;

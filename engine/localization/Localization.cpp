@@ -4,6 +4,7 @@
 #include "engine/platform/ContentError.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Trace.h"
 
 namespace vx {
 
@@ -62,6 +63,7 @@ void Localization::SelectLocale(const Locale& locale) {
   for (std::size_t i = 0; i < _locales.size(); ++i) {
     if (_locales[i].code != locale.code) continue;
     _selected = i;
+    Trace::Emit("locale", _locales[i].code);
     SelectedLocaleChanged.Raise(_locales[i]);
     return;
   }

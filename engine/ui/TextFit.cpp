@@ -70,8 +70,12 @@ PixelRect TextFit::BlockRect(const FittedText& fitted, const PixelRect& rect, Te
   const int column = AlignmentColumn(alignment);
   const int row = AlignmentRow(alignment);
   const glm::vec2 room = rect.size - fitted.extent;
-  const glm::vec2 offset{column == 0 ? 0.0f : column == 2 ? room.x : room.x * 0.5f,
-                         row == 0 ? 0.0f : row == 2 ? room.y : room.y * 0.5f};
+  const glm::vec2 offset{column == 0   ? 0.0f
+                         : column == 2 ? room.x
+                                       : room.x * 0.5f,
+                         row == 0   ? 0.0f
+                         : row == 2 ? room.y
+                                    : room.y * 0.5f};
   return {rect.min + offset, fitted.extent};
 }
 

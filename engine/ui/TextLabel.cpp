@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
 
 namespace vx {
 
@@ -37,17 +39,24 @@ void TextLabel::Configure(ConfigReader& reader) {
 
 int AlignmentColumn(TextAlignment a) {
   using A = TextAlignment;
-  return a == A::TopLeft || a == A::Left || a == A::BottomLeft ? 0 : a == A::TopRight || a == A::Right || a == A::BottomRight ? 2 : 1;
+  return a == A::TopLeft || a == A::Left || a == A::BottomLeft      ? 0
+         : a == A::TopRight || a == A::Right || a == A::BottomRight ? 2
+                                                                    : 1;
 }
 
 int AlignmentRow(TextAlignment a) {
   using A = TextAlignment;
-  return a == A::TopLeft || a == A::Top || a == A::TopRight ? 0 : a == A::BottomLeft || a == A::Bottom || a == A::BottomRight ? 2 : 1;
+  return a == A::TopLeft || a == A::Top || a == A::TopRight            ? 0
+         : a == A::BottomLeft || a == A::Bottom || a == A::BottomRight ? 2
+                                                                       : 1;
 }
 
 const FittedText& TextLabel::Fit(glm::vec2 box, const TextMetrics& metrics) const {
   if (_fittedRevision == _revision && _fittedBox == box && _fittedMetrics == &metrics) return _fitted;
   TextFit::Fit(_text, box, _fit, metrics, _fitted);
+  // Only when something changed, so a label that stays too long warns once, not every frame.
+  if (!_fitted.fits)
+    Log::Warning("Text does not fit its box even at its smallest size: \"" + _text + "\" in " + Owner().Name());
   _fittedRevision = _revision;
   _fittedBox = box;
   _fittedMetrics = &metrics;

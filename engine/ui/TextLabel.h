@@ -5,8 +5,8 @@
 // Template fields: those of UIGraphic, "text": string, "fontSize": reference pixels,
 // "alignment": "topLeft" | "top" | "topRight" | "left" | "center" | "right" | "bottomLeft" | "bottom" |
 // "bottomRight", "minFontSize": reference pixels, the floor it may shrink to so its text fits (default
-// half of "fontSize"), "maxLines": lines it may wrap onto before it shrinks (default 1), "literal": true for a text shown as written in every language (a name), which then needs no
-// string-table key.
+// half of "fontSize"), "maxLines": lines it may wrap onto before it shrinks (default 1), "literal": true for a text
+// shown as written in every language (a name), which then needs no string-table key.
 
 #include <cstdint>
 #include <string>
@@ -46,7 +46,8 @@ public:
   const TextFitStyle& FitStyle() const { return _fit; }
 
   // The text fitted to a box of `box` reference pixels in the font of `metrics`. Kept until the text, the
-  // box or the font changes, so calling it every frame costs a comparison.
+  // box or the font changes, so calling it every frame costs a comparison. A text that does not fit even
+  // at the floor is logged as a warning.
   const FittedText& Fit(glm::vec2 box, const TextMetrics& metrics) const;
 
   bool Literal() const { return _literal; }

@@ -4,8 +4,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "game/localization/StartLocale.h"
 #include "game/localization/StringDatabase.h"
 
 namespace voltrix {
@@ -60,9 +62,11 @@ void LocaleSwap::PrevLocale() {
 
 void LocaleSwap::SetLocale(std::int32_t index) { SetLocale((*m_localesProvider)[static_cast<std::size_t>(index)]); }
 
-// Selecting raises the engine's locale change, which refreshes every enabled RuntimeLocalizedText.
+// Selecting raises the engine's locale change, which refreshes every enabled RuntimeLocalizedText. The
+// choice is the player's: it is kept for the next start.
 void LocaleSwap::SetLocale(const vx::Locale& locale) {
   StringDatabase().SelectLocale(locale);
+  StartLocale::Store(vx::SettingsStore::Current(), locale.code);
   UpdateValue();
 }
 

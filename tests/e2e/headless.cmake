@@ -9,3 +9,5 @@ add_test(NAME e2e.headless_death_gap
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_death_gap.sh $<TARGET_FILE:voltrix>)
 add_test(NAME e2e.headless_settings_restart
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_settings_restart.sh $<TARGET_FILE:voltrix>)
+add_test(NAME e2e.headless_locale_restart
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_locale_restart.sh $<TARGET_FILE:voltrix>)

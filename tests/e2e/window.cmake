@@ -4,7 +4,7 @@
 # Reads a screenshot and checks where which colours are.
 add_executable(voltrix_image_check ${CMAKE_CURRENT_LIST_DIR}/tools/ImageCheck.cpp)
 
-foreach(smoke window_lobby window_run window_continue headless_screenshot)
+foreach(smoke window_lobby window_run window_continue headless_screenshot headless_locale_tour)
   add_test(NAME e2e.${smoke}
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/${smoke}.sh $<TARGET_FILE:voltrix> $<TARGET_FILE:voltrix_image_check>)
   set_tests_properties(e2e.${smoke} PROPERTIES TIMEOUT 240 ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")

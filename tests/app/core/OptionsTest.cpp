@@ -28,7 +28,7 @@ TEST(Options, EveryFlagFillsItsField) {
       ParseOptions({"--headless",   "--data-dir", "d",      "--seconds", "2.5",        "--width",  "100",
                     "--height=200", "--dt",       "0.02",   "--seed",    "4294967295", "--script", "s.txt",
                     "--trace",      "--platform", "iphone", "--scene",   "01_Lobby",   "--assets", "a",
-                    "--screenshot", "last.png",   "--font", "f.ttf",     "--mute"});
+                    "--screenshot", "last.png",   "--font", "f.ttf",     "--mute",     "--locale", "ru"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const Options& o = *parsed.options;
   EXPECT_TRUE(o.headless);
@@ -46,6 +46,7 @@ TEST(Options, EveryFlagFillsItsField) {
   EXPECT_EQ(o.screenshotFile, "last.png");
   EXPECT_EQ(o.fontFile, "f.ttf");
   EXPECT_TRUE(o.mute);
+  EXPECT_EQ(o.locale, "ru");
 }
 
 TEST(Options, TimedScreenshotsKeepTheirOrderAndALaterFlagOverridesAnEarlierOne) {

@@ -19,13 +19,14 @@ vx::Json Window(const std::string& label) {
 
 struct Case {
   const char* what;
-  const char* label;  // components of Panel/Other
-  const char* error;  // start of the message after the file name; empty: passes
+  const char* label; // components of Panel/Other
+  const char* error; // start of the message after the file name; empty: passes
 };
 
 const Case kCases[] = {
     {"a keyed label", R"([{"type": "TextLabel", "text": "SOUND"},
-       {"type": "RuntimeLocalizedText", "m_key": "settings.sound", "m_text": "@Panel/Other:TextLabel"}])", ""},
+       {"type": "RuntimeLocalizedText", "m_key": "settings.sound", "m_text": "@Panel/Other:TextLabel"}])",
+     ""},
     {"digits and symbols", R"([{"type": "TextLabel", "text": "05 ✕ ‖ ⚙ +"}])", ""},
     {"an empty text filled by code", R"([{"type": "TextLabel", "text": ""}])", ""},
     {"a name marked literal", R"([{"type": "TextLabel", "text": "VOLT-07", "literal": true}])", ""},

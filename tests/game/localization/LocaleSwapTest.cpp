@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "LocalizationFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ContentError.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/localization/LocaleSwap.h"
@@ -37,6 +39,21 @@ TEST_F(LocaleSwapPanel, NextCyclesAndWrapsShowingTheNameBeforeItsParenthesis) {
   EXPECT_EQ(Label("Value"), "Plain") << "a name without '(' is shown whole";
   Button("Next").Click();
   EXPECT_EQ(Selected(), "en") << "next from the last wraps to the first";
+}
+
+TEST_F(LocaleSwapPanel, TheChoiceIsStoredUnderItsOwnKeyBesideProgressAndSettings) {
+  vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
+  vx::SettingsStore& store = vx::SettingsStore::Current();
+  store.SetString("Progress", "{\"p\":1}");
+  store.SetString("Settings", "{\"s\":1}");
+  RunFrames(1);
+  Button("Next").Click();
+  EXPECT_EQ(store.GetString("Locale"), "de");
+  Button("Next").Click();
+  EXPECT_EQ(store.GetString("Locale"), "pl");
+  EXPECT_EQ(store.GetString("Progress"), "{\"p\":1}");
+  EXPECT_EQ(store.GetString("Settings"), "{\"s\":1}");
+  vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
 }
 
 TEST_F(LocaleSwapPanel, PreviousFromTheFirstGoesToTheSecond) {
