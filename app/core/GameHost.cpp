@@ -64,7 +64,7 @@ GameHost::~GameHost() {
 }
 
 void GameHost::Boot() {
-  vx::Localization& localization = *_engine->Module<vx::Localization>();
+  vx::Localization& localization = _engine->Strings();
   const std::vector<vx::Locale>& locales = localization.AvailableLocales();
   const bool known =
       std::any_of(locales.begin(), locales.end(), [&](const vx::Locale& l) { return l.code == _options.locale; });
