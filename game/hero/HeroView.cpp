@@ -141,6 +141,8 @@ bool HeroView::IsVibrationOn() const {
 
 void HeroView::OnDecreasedEnergy() { ChangedEnergy.Raise(_energy->EnergyParameter().Value()); }
 
-void HeroView::UpdateProgress(PlayerProgress& progress) { progress.WorldData.LootData.Add(_numberOfItem); }
+void HeroView::UpdateProgress(PlayerProgress& progress) {
+  progress.WorldData.LootData.Add(_doubledResult.value_or(_numberOfItem));
+}
 
 } // namespace voltrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -46,6 +47,10 @@ public:
   HeroDeath& Death() const { return *_death; }
   HeroColorInfluencer& ColorInfluencer() const { return *_colorInfluencer; }
   std::int32_t NumberOfItem() const { return _numberOfItem; }
+  // The run's result as it is written into the progress: the items collected, or the figure a rewarded
+  // video doubled it to. A run is doubled once; the fail window asks before offering the video again.
+  void SetDoubledResult(std::int32_t result) { _doubledResult = result; }
+  bool IsResultDoubled() const { return _doubledResult.has_value(); }
 
   vx::Event<std::int32_t> CollectedItem; // the new item count, after every pickup
   // The energy after a pickup's refill, or the energy just before a drain step or trap change.
@@ -74,6 +79,7 @@ private:
   HeroCollisionHandler* _collisionHandler = nullptr;
   HeroColorInfluencer* _colorInfluencer = nullptr;
   std::int32_t _numberOfItem = 0; // items collected in this run: the run's result
+  std::optional<std::int32_t> _doubledResult;
   vx::TaskHandle _changingEnergyTask;
   vx::TaskHandle _scalingShadowTask;
   ISoundService* _soundService = nullptr;                 // owned by the service container

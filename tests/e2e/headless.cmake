@@ -11,3 +11,5 @@ add_test(NAME e2e.headless_settings_restart
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_settings_restart.sh $<TARGET_FILE:voltrix>)
 add_test(NAME e2e.headless_locale_restart
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_locale_restart.sh $<TARGET_FILE:voltrix>)
+add_test(NAME e2e.headless_double_result
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_double_result.sh $<TARGET_FILE:voltrix>)

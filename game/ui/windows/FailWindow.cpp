@@ -1,6 +1,7 @@
 #include "game/ui/windows/FailWindow.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
@@ -12,8 +13,10 @@
 #include "game/flow/GameStateMachine.h"
 #include "game/flow/states/LoadLevelState.h"
 #include "game/flow/states/LoadLobbyState.h"
+#include "game/hero/HeroView.h"
 #include "game/services/gameloop/IGameLoopService.h"
 #include "game/services/progress/IPersistentProgressService.h"
+#include "game/services/saveload/ISaveLoadService.h"
 #include "game/ui/services/IWindowService.h"
 #include "game/ui/widgets/NumberText.h"
 #include "game/ui/widgets/RewardedAdItem.h"
@@ -22,9 +25,14 @@ namespace voltrix {
 
 namespace {
 
-// Doubling wraps around in 32 bits, as the result's integer type does; it never overflows into undefined
-// behaviour on a huge result.
-std::int32_t Doubled(std::int32_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) * 2u); }
+// Doubling stops at the largest 32-bit result instead of wrapping round to a negative one.
+std::int32_t Doubled(std::int32_t value) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  if (value > kMax / 2) return kMax;
+  if (value < kMin / 2) return kMin;
+  return value * 2;
+}
 
 } // namespace
 
@@ -53,8 +61,11 @@ void FailWindow::OnAwake() {
 }
 
 void FailWindow::Initialize() {
+  // Closing would leave a dead run with no window: the ways out are restart, lobby, leaderboard and video.
+  CloseButton().Owner().SetActive(false);
   _adItem->Initialize();
   ShowResults();
+  if (IsResultDoubled()) HideDoubling();
 }
 
 void FailWindow::SubscribeUpdates() {
@@ -76,12 +87,26 @@ void FailWindow::ShowResults() {
   _textBestNumberOfPoints->SetText(NumberText(loot.BestResult).View());
 }
 
+// A run's result is doubled once, and stored at once: quitting from this window keeps it.
 void FailWindow::OnVideoFinished() {
-  LootData& loot = ProgressService->Progress()->WorldData.LootData;
-  loot.Add(Doubled(loot.LastResult));
-  ShowResults();
   _adItem->VideoFinished.Unsubscribe(this, &FailWindow::OnVideoFinished);
+  HideDoubling();
+  if (IsResultDoubled()) return;
+  LootData& loot = ProgressService->Progress()->WorldData.LootData;
+  const std::int32_t doubled = Doubled(loot.LastResult);
+  loot.Add(doubled);
+  // The hero writes the run's result at every save; from now on it writes the doubled one.
+  if (HeroView* hero = GameLoopService->HeroView().Get()) hero->SetDoubledResult(doubled);
+  SaveLoadService->SaveProgress();
+  ShowResults();
 }
+
+bool FailWindow::IsResultDoubled() const {
+  const HeroView* hero = GameLoopService->HeroView().Get();
+  return hero != nullptr && hero->IsResultDoubled();
+}
+
+void FailWindow::HideDoubling() { _adItem->Owner().SetActive(false); }
 
 void FailWindow::OpenLobby() {
   SoundService->PlaySound(SoundType::Buttons);

@@ -1,7 +1,7 @@
 #pragma once
 // FailWindow: ends a run that was not continued, with the game stopped. Shows the result and the best
-// result, offers a video that doubles the result, and leads to a restart, the lobby or the leaderboard.
-// It saves nothing itself: the doubled result is stored by the next save.
+// result, offers a video that doubles the result once per run (stored at once), and leads to a restart,
+// the lobby or the leaderboard. It has no close: a closed fail window would leave a dead run behind.
 //
 // Template fields: those of WindowBase and, all required: "_returnLobbyButton", "_leaderboardButton",
 // "_restartButton" (Button), "_textNumberOfPoints", "_textBestNumberOfPoints" (TextLabel), "_adItem"
@@ -39,6 +39,8 @@ protected:
 private:
   void ShowResults();
   void OnVideoFinished();
+  bool IsResultDoubled() const;
+  void HideDoubling();
   void OpenLobby();
   void OpenLeaderboardWindow();
   void Restart();

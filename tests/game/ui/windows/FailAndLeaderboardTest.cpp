@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/services/progress/DataExtensions.h"
 #include "game/ui/root/MenuVFX.h"
 #include "game/ui/root/RobotMenuTexture.h"
 #include "game/ui/root/UIRoot.h"
@@ -19,9 +20,19 @@ protected:
     Windows().Open(WindowId::Fail);
     RunFrames(1);
   }
+
+  // The hero dies, and the fail window opens before the continue window would.
+  void DieIntoFail(std::int32_t lastResult, std::int32_t bestResult) {
+    for (int i = 0; i < 120 && !Hero().Death().IsDied(); ++i) {
+      Hero().Energy().EnergyParameter().Set(0.0f);
+      RunFrames(1);
+    }
+    ASSERT_TRUE(Hero().Death().IsDied());
+    OpenFail(lastResult, bestResult);
+  }
 };
 
-TEST_F(FailWindowFlow, ShowsTheResultsAndAFinishedVideoDoublesThem) {
+TEST_F(FailWindowFlow, AFinishedVideoDoublesTheResultOncePerRunAndStoresIt) {
   struct Case {
     std::int32_t last, best;
     const char *shownLast, *shownBest, *doubledLast, *doubledBest;
@@ -29,14 +40,15 @@ TEST_F(FailWindowFlow, ShowsTheResultsAndAFinishedVideoDoublesThem) {
       {7, 10, "7", "10", "14", "14"},
       {0, 5, "0", "5", "0", "5"},
       {3, 40, "3", "40", "6", "40"},
-      // Doubling wraps in 32 bits; the best stays.
-      {1500000000, 1500000000, "1500000000", "1500000000", "-1294967296", "1500000000"},
+      // Doubling stops at the largest 32-bit result.
+      {1500000000, 1500000000, "1500000000", "1500000000", "2147483647", "2147483647"},
   };
   PlayFromTheLobby();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.last);
-    OpenFail(c.last, c.best);
+    DieIntoFail(c.last, c.best);
     EXPECT_EQ(vx::Time::Scale(), 0.0f);
+    EXPECT_FALSE(Part("FailWindow", "CloseButton").ActiveInHierarchy()) << "no way out that leaves a dead run";
     EXPECT_EQ(Text("FailWindow", "TextNumberOfPoints"), c.shownLast);
     EXPECT_EQ(Text("FailWindow", "TextBestNumberOfPoints"), c.shownBest);
     Tap("FailWindow", "ShowAdButton");
@@ -45,10 +57,22 @@ TEST_F(FailWindowFlow, ShowsTheResultsAndAFinishedVideoDoublesThem) {
     EXPECT_EQ(Text("FailWindow", "TextBestNumberOfPoints"), c.doubledBest);
     EXPECT_EQ(std::to_string(Record().WorldData.LootData.LastResult), c.doubledLast);
     EXPECT_EQ(std::to_string(Record().WorldData.LootData.BestResult), c.doubledBest);
-    Tap("FailWindow", "CloseButton");
+    auto stored = DataExtensions::ToDeserialized(store().GetString("Progress"));
+    ASSERT_TRUE(stored) << "stored as soon as it is doubled";
+    EXPECT_EQ(std::to_string(stored->WorldData.LootData.BestResult), c.doubledBest);
+    EXPECT_FALSE(Part("FailWindow", "AdItem").ActiveInHierarchy());
+
+    // The leaderboard's way back brings a new fail window: the run's result is not offered again.
+    Tap("FailWindow", "LeaderboardButton");
     RunFrames(1);
-    EXPECT_EQ(OpenWindow("FailWindow"), nullptr);
-    EXPECT_EQ(vx::Time::Scale(), 0.0f) << "closing leaves the game stopped";
+    Tap("LeaderboardWindow", "CloseButton");
+    RunFrames(1);
+    EXPECT_FALSE(Part("FailWindow", "AdItem").ActiveInHierarchy());
+    EXPECT_EQ(Text("FailWindow", "TextNumberOfPoints"), c.doubledLast);
+
+    Tap("FailWindow", "RestartButton");
+    RunFrames(1);
+    ASSERT_EQ(TraceOf("state").back(), "GameLoopState");
   }
 }
 
@@ -95,8 +119,8 @@ TEST_F(FailWindowFlow, TheLeaderboardLeadsBackByHeroState) {
     const char* button;
     const char* backTo;
   } cases[] = {
-      {true, "FailWindow", "LeaderboardButton", "FailWindow"},
       {false, "PauseWindow", "LeaderboardButton", "PauseWindow"},
+      {true, "FailWindow", "LeaderboardButton", "FailWindow"}, // last: a fail window is only left by leaving the run
   };
   PlayFromTheLobby();
   for (const Case& c : cases) {
@@ -114,7 +138,7 @@ TEST_F(FailWindowFlow, TheLeaderboardLeadsBackByHeroState) {
     EXPECT_EQ(OpenWindow("LeaderboardWindow"), nullptr);
     EXPECT_EQ(OpenWindowCount(c.backTo), 1);
     EXPECT_EQ(vx::Time::Scale(), 0.0f);
-    Tap(c.backTo, "CloseButton");
+    if (!c.died) Tap(c.backTo, "CloseButton");
     RunFrames(1);
   }
 }
