@@ -1,7 +1,5 @@
 #include "game/localization/LocaleSwap.h"
 
-#include <cstdlib>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
 #include "engine/platform/SettingsStore.h"
@@ -41,7 +39,10 @@ void LocaleSwap::OnDestroyed() {
 
 std::int32_t LocaleSwap::NextIndex(std::int32_t current, std::int32_t count) { return (current + 1) % count; }
 
-std::int32_t LocaleSwap::PrevIndex(std::int32_t current, std::int32_t count) { return std::abs(current - 1) % count; }
+// From the first locale (or one not in the list) the previous is the last, so every locale is reached.
+std::int32_t LocaleSwap::PrevIndex(std::int32_t current, std::int32_t count) {
+  return current <= 0 ? count - 1 : (current - 1) % count;
+}
 
 std::string_view LocaleSwap::ShortName(std::string_view displayName) {
   return displayName.substr(0, displayName.find('('));

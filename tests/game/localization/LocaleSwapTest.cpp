@@ -56,8 +56,10 @@ TEST_F(LocaleSwapPanel, TheChoiceIsStoredUnderItsOwnKeyBesideProgressAndSettings
   vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
 }
 
-TEST_F(LocaleSwapPanel, PreviousFromTheFirstGoesToTheSecond) {
+TEST_F(LocaleSwapPanel, PreviousFromTheFirstGoesToTheLastThenBackInTurn) {
   RunFrames(1);
+  Button("Prev").Click();
+  EXPECT_EQ(Label("Value"), "Plain");
   Button("Prev").Click();
   EXPECT_EQ(Selected(), "de");
   Button("Prev").Click();
@@ -75,15 +77,16 @@ TEST_F(LocaleSwapPanel, ButtonsAreBoundAtTheFirstFrameAndReleasedWithThePanel) {
   EXPECT_EQ(world().ObjectCount(), 0u);
 }
 
-TEST(LocaleSwapSteps, RemaindersTruncateTowardsZero) {
+TEST(LocaleSwapSteps, BothDirectionsWrapAround) {
   struct Case {
     std::int32_t current, count, next, prev;
   } cases[] = {
-      {0, 3, 1, 1},  // previous from the first is the second
+      {0, 3, 1, 2},  // previous from the first is the last
+      {1, 3, 2, 0},
       {2, 3, 0, 1},  // next from the last wraps
       {-1, 3, 0, 2}, // selected locale not in the list
-      {-1, 2, 0, 0}, // |-2| % 2
-      {-1, 1, 0, 0},
+      {-1, 2, 0, 1},
+      {0, 1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.current) + " of " + std::to_string(c.count));
