@@ -133,6 +133,9 @@ public:
   void RequireNotNegative(const char* name, float value) const {
     if (!(value >= 0.0f)) Fail(name, "expected a number of at least 0");
   }
+  void RequireNotNegative(const char* name, std::int32_t value) const {
+    if (value < 0) Fail(name, "expected an integer of at least 0");
+  }
 
   void Template(const char* name, TemplateRef& out);
   void TemplateList(const char* name, std::vector<TemplateRef>& out);

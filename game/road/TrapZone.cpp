@@ -1,7 +1,7 @@
 #include "game/road/TrapZone.h"
 
-#include "engine/core/Config.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Config.h"
 #include "game/road/TrapZoneAnimator.h"
 
 namespace voltrix {
@@ -16,6 +16,8 @@ void TrapZone::Configure(vx::ConfigReader& config) {
   // The hero's drain waits PerTime seconds between ticks: 0 would tick every frame.
   config.RequirePositive("_perTime", _perTime);
   config.RequireNotNegative("_influenceTime", _influenceTime);
+  // A negative value would turn the drain into a refill that ignores the energy cap.
+  config.RequireNotNegative("_energyValue", _energyValue);
 }
 
 } // namespace voltrix
