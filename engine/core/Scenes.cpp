@@ -8,6 +8,7 @@ namespace vx {
 Scenes::Scenes(World& world, Templates& templates) : _world(world), _templates(templates) {}
 
 std::shared_ptr<const SceneLoad> Scenes::LoadAsync(const std::string& sceneName) {
+  if (_pending) _pending->_replaced = true;
   _pending = std::make_shared<SceneLoad>();
   _pending->_sceneName = sceneName;
   return _pending;

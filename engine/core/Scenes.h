@@ -15,12 +15,16 @@ class Templates;
 class SceneLoad {
 public:
   bool IsDone() const { return _done; }
+  // A newer request took this one's place before it completed: it never will, and whoever waits on it
+  // stops waiting.
+  bool IsReplaced() const { return _replaced; }
   const std::string& SceneName() const { return _sceneName; }
 
 private:
   friend class Scenes;
   std::string _sceneName;
   bool _done = false;
+  bool _replaced = false;
 };
 
 class Scenes {
@@ -29,7 +33,8 @@ public:
 
   const std::string& ActiveSceneName() const { return _active; }
 
-  // Completes in a later frame; a newer request replaces an older one that has not completed.
+  // Completes in a later frame; a newer request replaces an older one that has not completed (which then
+  // reads as replaced).
   std::shared_ptr<const SceneLoad> LoadAsync(const std::string& sceneName);
   // At once (process start, tests).
   void LoadNow(const std::string& sceneName);

@@ -17,7 +17,11 @@ vx::TimedTask SceneLoader::LoadScene(std::string nextScene, std::function<void()
     co_return;
   }
   std::shared_ptr<const vx::SceneLoad> load = scenes.LoadAsync(nextScene);
-  while (!load->IsDone()) co_await vx::NextFrame();
+  while (!load->IsDone()) {
+    // A newer load took this one's place: its scene never arrives, so its callback never runs.
+    if (load->IsReplaced()) co_return;
+    co_await vx::NextFrame();
+  }
   if (onLoaded) onLoaded();
 }
 

@@ -16,7 +16,8 @@ class SceneLoader {
 public:
   explicit SceneLoader(ITimedTaskRunner& timedTaskRunner) : _timedTaskRunner(timedTaskRunner) {}
 
-  // Returns at once; `onLoaded` may be empty.
+  // Returns at once; `onLoaded` may be empty. A newer Load before this one completes cancels it: its
+  // `onLoaded` is never called and nothing waits for it any more.
   void Load(const std::string& nextSceneName, std::function<void()> onLoaded);
 
 private:

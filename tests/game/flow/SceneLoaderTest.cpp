@@ -59,5 +59,16 @@ TEST_F(SceneLoaderTest, AnEmptyCallbackStillCompletesTheLoad) {
   EXPECT_EQ(engine().Tasks().RunningCount(), 0u);
 }
 
+TEST_F(SceneLoaderTest, ALoadReplacedByANewerOneIsCancelledAndNothingWaits) {
+  engine().GetScenes().LoadNow("00_Initial");
+  std::string loaded;
+  loader->Load("01_Lobby", [&] { loaded += "lobby "; });
+  loader->Load("02_Main", [&] { loaded += "main "; });
+  RunFrames(3);
+  EXPECT_EQ(engine().GetScenes().ActiveSceneName(), "02_Main");
+  EXPECT_EQ(loaded, "main ");
+  EXPECT_EQ(engine().Tasks().RunningCount(), 0u);
+}
+
 } // namespace
 } // namespace voltrix
