@@ -18,6 +18,8 @@ public:
   static constexpr std::int32_t ColorDim = vx::Material::PropertyId("_ColorDim"); // tint of the shaded side
 
   void Configure(vx::ConfigReader& config) override;
+  // The material is shared with the lobby robot: a pulse cut short when the hero goes must not stay on it.
+  void OnDisabled() override { Reset(); }
 
   // Starts a pulse beside any running one; only the latest is remembered (and stopped by Reset).
   void Pulse();

@@ -47,6 +47,18 @@ TEST_F(HeroEffects, APulsePlaysItsLoopsThenLeavesTheNormalColours) {
   EXPECT_LT(glm::dot(dimOff, dimOff), 1e-8f) << "the shaded side too";
 }
 
+// The lobby robot wears the same material: a pulse cut short by leaving the run leaves it untinted.
+TEST_F(HeroEffects, APulseCutShortByTheHerosEndLeavesTheNormalColours) {
+  Hero().ColorInfluencer().Pulse();
+  RunSeconds(0.1f);
+  ASSERT_TRUE(Tinted());
+  world().Destroy(Hero().Owner());
+  RunFrames(1);
+  EXPECT_FALSE(Tinted());
+  const glm::vec4 dimOff = _robot->GetColor(HeroColorInfluencer::ColorDim) - glm::vec4(0x5B, 0x6C, 0x8F, 0xFF) / 255.0f;
+  EXPECT_LT(glm::dot(dimOff, dimOff), 1e-8f) << "the shaded side too";
+}
+
 TEST_F(HeroEffects, TheShadowGrowsToItsMaximumShrinksToItsMinimumAndResumesFromWhereItStopped) {
   Tune(Shadow(), {{"_speedScaling", 2.0f}, {"_minValue", 1.0f}, {"_maxValue", 1.5f}});
   const float frameChange = 2.0f * kFrame;
