@@ -1,5 +1,6 @@
 #include "game/ads/AdsService.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 
@@ -8,8 +9,10 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Trace.h"
+#include "engine/time/Time.h"
 #include "game/ads/AdsSettings.h"
 #include "game/ads/ArgumentOutOfRange.h"
+#include "game/flow/ITimedTaskRunner.h"
 
 namespace voltrix {
 
@@ -62,11 +65,37 @@ void AdsService::Initialize() {
   vx::Engine::Current().Ads().Initialize(_gameId.value_or(""), kTestMode, this);
 }
 
-void AdsService::LoadRewardedAd() { vx::Engine::Current().Ads().Load(RewardedVideoPlacementId, this); }
+void AdsService::LoadRewardedAd() {
+  if (_timedTaskRunner != nullptr) _timedTaskRunner->StopTimedTask(_retry);
+  vx::Engine::Current().Ads().Load(RewardedVideoPlacementId, this);
+}
 
+// Raised on every load, and once when the loaded video is gone.
+void AdsService::SetReady(bool ready) {
+  if (!ready && !_isRewardedVideoReady) return;
+  _isRewardedVideoReady = ready;
+  _rewardedVideoReady.Raise();
+}
+
+void AdsService::RetryLoadLater() {
+  if (_timedTaskRunner == nullptr) return;
+  _timedTaskRunner->StopTimedTask(_retry);
+  _retry = _timedTaskRunner->StartTimedTask(LoadAfter(_retryDelay));
+  _retryDelay = std::min(_retryDelay * 2.0f, MaxRetrySeconds);
+}
+
+vx::TimedTask AdsService::LoadAfter(float seconds) {
+  for (float waited = 0.0f; waited < seconds; waited += vx::Time::UnscaledDelta())
+    co_await vx::NextFrame();
+  _retry = {};
+  LoadRewardedAd();
+}
+
+// Each video uses up its load: until the next one has loaded, none is ready.
 void AdsService::ShowRewardedVideo(std::function<void()> onVideoFinished) {
   vx::Engine::Current().Ads().Show(RewardedVideoPlacementId, this);
   _onVideoFinished = std::move(onVideoFinished);
+  SetReady(false);
 }
 
 void AdsService::OnInitializationComplete() {
@@ -84,19 +113,27 @@ void AdsService::OnAdLoaded(std::string_view placementId) {
   TraceCallback("OnAdLoaded", {placementId});
   vx::Log::Info(Joined({"OnAdLoaded: ", placementId}));
   if (placementId != RewardedVideoPlacementId) return;
-  _isRewardedVideoReady = true;
-  _rewardedVideoReady.Raise();
+  _retryDelay = FirstRetrySeconds;
+  SetReady(true);
 }
 
 void AdsService::OnAdFailedToLoad(std::string_view placementId, vx::AdsLoadError error, std::string_view message) {
   TraceCallback("OnAdFailedToLoad", {placementId, vx::NameOf(error), message});
   vx::Log::Error(Joined({"OnAdFailedToLoad: ", placementId, " ", vx::NameOf(error), " - ", message}));
+  if (placementId != RewardedVideoPlacementId) return;
+  SetReady(false);
+  RetryLoadLater();
 }
 
 void AdsService::OnShowFailure(std::string_view placementId, vx::AdsShowError error, std::string_view message) {
   TraceCallback("OnShowFailure", {placementId, vx::NameOf(error), message});
   // The completion callback stays stored until the next show replaces it.
   vx::Log::Error(Joined({"OnShowFailure: ", placementId, " ", vx::NameOf(error), " - ", message}));
+  if (placementId != RewardedVideoPlacementId) return;
+  // Whatever was loaded is not to be trusted any more: load afresh.
+  SetReady(false);
+  RetryLoadLater();
+  _rewardedVideoFailed.Raise();
 }
 
 void AdsService::OnShowStart(std::string_view placementId) { TraceCallback("OnShowStart", {placementId}); }
@@ -113,8 +150,9 @@ void AdsService::OnShowComplete(std::string_view placementId, vx::ShowCompletion
   _onVideoFinished = nullptr;
   switch (showCompletionState) {
   case vx::ShowCompletionState::Unknown:
-    // No new video is asked for: loading stops until something else asks.
     vx::Log::Info("UNKNOWN");
+    RetryLoadLater();
+    _rewardedVideoFailed.Raise();
     return;
   case vx::ShowCompletionState::Completed:
     if (onVideoFinished) onVideoFinished();

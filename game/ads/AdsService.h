@@ -8,13 +8,19 @@
 #include "engine/ads/IAdsInitializationListener.h"
 #include "engine/ads/IAdsLoadListener.h"
 #include "engine/ads/IAdsShowListener.h"
+#include "engine/time/Handles.h"
+#include "engine/time/TimedTask.h"
 #include "game/ads/IAdsService.h"
 
 namespace voltrix {
 
+class ITimedTaskRunner;
+
 // Initializes the advertising network at boot, keeps one rewarded video loaded for the one placement,
 // shows it on request and reports how it ended. The network answers on the main loop, in later frames, and
-// holds this service weakly as its listener.
+// holds this service weakly as its listener. A load that fails, a show that fails and a video that ends in
+// an unknown state are followed by a new load after a delay of real time that doubles with each failure
+// in a row (FirstRetrySeconds up to MaxRetrySeconds), so one bad answer does not end the videos for good.
 //
 // Every callback is traced as "ad <callback> <args>" ("ad OnShowComplete Rewarded_Android Completed").
 class AdsService final : public IAdsService,
@@ -24,6 +30,12 @@ class AdsService final : public IAdsService,
 public:
   // The one placement used, on every platform.
   static constexpr const char* RewardedVideoPlacementId = "Rewarded_Android";
+  static constexpr float FirstRetrySeconds = 1.0f; // real seconds before the first new load after a failure
+  static constexpr float MaxRetrySeconds = 32.0f;
+
+  // Retries run as timed tasks on `timedTaskRunner` (the persistent bootstrapper); without one a failure
+  // is not retried.
+  explicit AdsService(ITimedTaskRunner* timedTaskRunner = nullptr) : _timedTaskRunner(timedTaskRunner) {}
 
   vx::Event<>& RewardedVideoReady() override { return _rewardedVideoReady; }
   bool IsRewardedVideoReady() const override { return _isRewardedVideoReady; }
@@ -31,6 +43,7 @@ public:
   void Initialize() override;
   void ShowRewardedVideo(std::function<void()> onVideoFinished) override;
   vx::Event<>& RewardedVideoSkipped() override { return _rewardedVideoSkipped; }
+  vx::Event<>& RewardedVideoFailed() override { return _rewardedVideoFailed; }
 
   // The identifier chosen for the running platform; nothing on an unsupported platform.
   const std::optional<std::string>& GameId() const { return _gameId; }
@@ -47,12 +60,21 @@ public:
 
 private:
   void LoadRewardedAd();
+  void SetReady(bool ready);
+  // Asks for a new load after the current retry delay, and doubles the delay for the next failure.
+  void RetryLoadLater();
+  // Real time: the windows that offer a video stop the game's clock.
+  vx::TimedTask LoadAfter(float seconds);
 
   std::optional<std::string> _gameId;
   std::function<void()> _onVideoFinished; // of the video being shown; empty when none
   bool _isRewardedVideoReady = false;
   vx::Event<> _rewardedVideoReady;
   vx::Event<> _rewardedVideoSkipped;
+  vx::Event<> _rewardedVideoFailed;
+  ITimedTaskRunner* _timedTaskRunner; // the persistent bootstrapper, or nothing
+  vx::TaskHandle _retry;
+  float _retryDelay = FirstRetrySeconds; // seconds
 };
 
 } // namespace voltrix

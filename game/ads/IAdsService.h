@@ -11,9 +11,10 @@ namespace voltrix {
 // reports whether it was watched to the end or skipped. Events and callbacks arrive on the main loop.
 class IAdsService : public IService {
 public:
-  // Raised each time a video for the placement has loaded.
+  // Raised each time a video for the placement has loaded, and when the loaded one is used up by a show
+  // or lost: read IsRewardedVideoReady for which.
   virtual vx::Event<>& RewardedVideoReady() = 0;
-  // True once a video for the placement has loaded; it stays true from then on.
+  // True while a video for the placement is loaded and not yet shown.
   virtual bool IsRewardedVideoReady() const = 0;
   // Chooses the game identifier for the running platform and initializes the advertising network.
   virtual void Initialize() = 0;
@@ -22,6 +23,9 @@ public:
   virtual void ShowRewardedVideo(std::function<void()> onVideoFinished) = 0;
   // Raised when the player skipped the video.
   virtual vx::Event<>& RewardedVideoSkipped() = 0;
+  // Raised when a show failed or its video ended in an unknown state: no reward, and the caller may offer
+  // the video again once one is ready.
+  virtual vx::Event<>& RewardedVideoFailed() = 0;
 };
 
 } // namespace voltrix

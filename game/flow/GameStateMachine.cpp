@@ -20,7 +20,7 @@ namespace voltrix {
 GameStateMachine::GameStateMachine(SceneLoader& sceneLoader, LoadingCurtain& loadingCurtain, AllServices& services,
                                    ITimedTaskRunner& timedTaskRunner) {
   // The bootstrap state registers every service when it is built; the later rows read the container.
-  Add(std::make_unique<BootstrapState>(*this, sceneLoader, services));
+  Add(std::make_unique<BootstrapState>(*this, sceneLoader, services, timedTaskRunner));
   Add(std::make_unique<LoadProgressState>(*this, services.Single<IPersistentProgressService>(),
                                           services.Single<ISaveLoadService>()));
   Add(std::make_unique<LoadLobbyState>(*this, sceneLoader, services.Single<IGameFactory>(),

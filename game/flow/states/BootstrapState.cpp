@@ -23,8 +23,10 @@
 
 namespace voltrix {
 
-BootstrapState::BootstrapState(GameStateMachine& gameStateMachine, SceneLoader& sceneLoader, AllServices& services)
-    : _gameStateMachine(gameStateMachine), _sceneLoader(sceneLoader), _services(services) {
+BootstrapState::BootstrapState(GameStateMachine& gameStateMachine, SceneLoader& sceneLoader, AllServices& services,
+                               ITimedTaskRunner& timedTaskRunner)
+    : _gameStateMachine(gameStateMachine), _sceneLoader(sceneLoader), _services(services),
+      _timedTaskRunner(timedTaskRunner) {
   RegisterServices();
 }
 
@@ -74,7 +76,7 @@ void BootstrapState::CheckUiTexts(const IStaticDataService& staticData) {
 }
 
 void BootstrapState::RegisterAdsService() {
-  auto ads = std::make_unique<AdsService>();
+  auto ads = std::make_unique<AdsService>(&_timedTaskRunner);
   ads->Initialize();
   _services.RegisterSingle<IAdsService>(std::move(ads));
 }

@@ -8,13 +8,15 @@ class GameStateMachine;
 class SceneLoader;
 class AllServices;
 class IStaticDataService;
+class ITimedTaskRunner;
 
 // The first state: building it registers every service; entering it makes sure "00_Initial" is loaded.
 class BootstrapState final : public IState {
 public:
   static constexpr const char* TypeName = "BootstrapState";
 
-  BootstrapState(GameStateMachine& gameStateMachine, SceneLoader& sceneLoader, AllServices& services);
+  BootstrapState(GameStateMachine& gameStateMachine, SceneLoader& sceneLoader, AllServices& services,
+                 ITimedTaskRunner& timedTaskRunner);
 
   void Enter() override;
   void Exit() override {}
@@ -29,6 +31,7 @@ private:
   GameStateMachine& _gameStateMachine;
   SceneLoader& _sceneLoader;
   AllServices& _services;
+  ITimedTaskRunner& _timedTaskRunner; // the persistent bootstrapper, for the ads service's retries
 };
 
 } // namespace voltrix

@@ -23,16 +23,20 @@ void RewardedAdItem::Initialize() { _showAdButton->AddClickListener(this, &Rewar
 void RewardedAdItem::Subscribe() {
   _adsService->RewardedVideoReady().Subscribe(this, &RewardedAdItem::RefreshAvailableAd);
   _adsService->RewardedVideoSkipped().Subscribe(this, &RewardedAdItem::OnRewardedVideoSkipped);
+  _adsService->RewardedVideoFailed().Subscribe(this, &RewardedAdItem::OnRewardedVideoFailed);
+  RefreshAvailableAd();
 }
 
 void RewardedAdItem::CleanUp() {
   _adsService->RewardedVideoReady().Unsubscribe(this, &RewardedAdItem::RefreshAvailableAd);
   _adsService->RewardedVideoSkipped().Unsubscribe(this, &RewardedAdItem::OnRewardedVideoSkipped);
+  _adsService->RewardedVideoFailed().Unsubscribe(this, &RewardedAdItem::OnRewardedVideoFailed);
 }
 
 void RewardedAdItem::OnShowAdClicked() {
   // One video per item: the button stays off for the item's life.
   _showAdButton->SetInteractable(false);
+  _showing = true;
   Clicked.Raise();
   // The video may end after the player has left the window: a gone item hears nothing.
   _adsService->ShowRewardedVideo([item = vx::Ref<RewardedAdItem>(this)] {
@@ -40,9 +44,23 @@ void RewardedAdItem::OnShowAdClicked() {
   });
 }
 
-void RewardedAdItem::OnVideoFinished() { VideoFinished.Raise(); }
+void RewardedAdItem::OnVideoFinished() {
+  _showing = false;
+  VideoFinished.Raise();
+}
 
-void RewardedAdItem::OnRewardedVideoSkipped() { VideoSkipped.Raise(); }
+void RewardedAdItem::OnRewardedVideoSkipped() {
+  _showing = false;
+  VideoSkipped.Raise();
+}
+
+// Nothing was watched: the offer stands again for the next video that loads.
+void RewardedAdItem::OnRewardedVideoFailed() {
+  if (!_showing) return;
+  _showing = false;
+  _showAdButton->SetInteractable(true);
+  VideoFailed.Raise();
+}
 
 void RewardedAdItem::RefreshAvailableAd() {
   const bool ready = _adsService->IsRewardedVideoReady();

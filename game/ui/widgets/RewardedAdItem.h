@@ -1,7 +1,7 @@
 #pragma once
 // RewardedAdItem: the offer of a rewarded video inside a window. Its button shows the advertising
-// service's video; two sets of objects show whether a video is available (they follow the service's
-// RewardedVideoReady only, and stay as the template has them until it is raised).
+// service's video; two sets of objects show whether a video is loaded, from the item's start on and at
+// every change the service reports. A video that could not be shown gives the button back.
 //
 // The owning window calls Construct (from its own Construct), Initialize (from its Initialize), Subscribe
 // (from SubscribeUpdates, after subscribing to the item's events) and CleanUp (from its CleanUp).
@@ -35,17 +35,20 @@ public:
   vx::Event<> VideoFinished; // the video was watched to the end
   vx::Event<> VideoSkipped;  // the advertising service reported a skipped video
   vx::Event<> Clicked;       // the player pressed the button
+  vx::Event<> VideoFailed;   // the video could not be shown or ended unknown: no reward, no skip
 
 private:
   void OnShowAdClicked();
   void OnVideoFinished();
   void OnRewardedVideoSkipped();
+  void OnRewardedVideoFailed();
   void RefreshAvailableAd();
 
   vx::Button* _showAdButton = nullptr;              // in the window's tree
   std::vector<vx::SceneObject*> _adActiveObjects;   // in the window's tree
   std::vector<vx::SceneObject*> _adInactiveObjects; // in the window's tree
   IAdsService* _adsService = nullptr;               // owned by the service container
+  bool _showing = false;                            // this item asked for the video on screen
 };
 
 } // namespace voltrix

@@ -55,6 +55,7 @@ void ContinueWindow::SubscribeUpdates() {
   _adItem->VideoFinished.Subscribe(this, &ContinueWindow::OnVideoFinished);
   _adItem->Clicked.Subscribe(this, &ContinueWindow::OnCLicked);
   _adItem->VideoSkipped.Subscribe(this, &ContinueWindow::OpenFailWindow);
+  _adItem->VideoFailed.Subscribe(this, &ContinueWindow::OnVideoFailed);
   _adItem->Subscribe();
   CloseButton().AddClickListener(this, &ContinueWindow::RestoreTimeScale);
   CloseButton().AddClickListener(this, &ContinueWindow::OpenGameOverWindow);
@@ -80,6 +81,9 @@ void ContinueWindow::OnFrame() {
 void ContinueWindow::ShowRemainingSeconds() { _text->SetText(NumberText(_numberOfSecondsRemaining, "0").View()); }
 
 void ContinueWindow::OnCLicked() { _isClicked = true; }
+
+// No video was watched: the countdown goes on from where the click stopped it.
+void ContinueWindow::OnVideoFailed() { _isClicked = false; }
 
 // The hero comes back where it fell, with the run's item count; the game loop state still listens for its
 // next death.

@@ -41,6 +41,7 @@ protected:
 private:
   void ShowRemainingSeconds();
   void OnCLicked();
+  void OnVideoFailed();
   void OnVideoFinished();
   void OpenGameOverWindow();
   void OpenFailWindow();

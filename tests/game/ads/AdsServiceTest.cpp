@@ -10,25 +10,29 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Trace.h"
+#include "engine/time/Time.h"
 #include "game/ads/AdsService.h"
 #include "game/ads/AdsSettings.h"
 #include "game/ads/ArgumentOutOfRange.h"
 #include "support/EngineFixture.h"
+#include "support/TestTimedTaskRunner.h"
 
 namespace voltrix {
 namespace {
 
 constexpr const char* Placement = AdsService::RewardedVideoPlacementId;
 
-// An ads service on the simulated network, with the shipped identifiers, its events counted.
+// An ads service on the simulated network, with the shipped identifiers, its events counted; it retries
+// on a runner of timed tasks like the game's.
 class Ads : public vx::test::EngineFixture {
 protected:
-  Ads() {
+  Ads() : runner(world().CreateObject("runner").AddComponent<test::TestTimedTaskRunner>()), ads(&runner) {
     vx::Trace::SetWriter([this](std::string_view event, std::string_view args) {
       if (event == "ad") adTrace.emplace_back(args);
     });
     ads.RewardedVideoReady().Subscribe(this, [this] { ++readyEvents; });
     ads.RewardedVideoSkipped().Subscribe(this, [this] { ++skippedEvents; });
+    ads.RewardedVideoFailed().Subscribe(this, [this] { ++failedEvents; });
   }
   ~Ads() override {
     vx::Trace::SetWriter({});
@@ -49,11 +53,24 @@ protected:
     RunFrames(3);
   }
 
+  // Real seconds until a video is ready, with the game's clock stopped as the windows stop it; -1 when
+  // none is within `limit`.
+  float SecondsUntilReady(float limit) {
+    vx::Time::SetScale(0.0f);
+    float waited = 0.0f;
+    for (; !ads.IsRewardedVideoReady() && waited < limit; waited += kFrame)
+      RunFrames(1);
+    vx::Time::SetScale(1.0f);
+    return ads.IsRewardedVideoReady() ? waited : -1.0f;
+  }
+
   vx::LogCapture log;
+  test::TestTimedTaskRunner& runner;
   AdsService ads;
   std::vector<std::string> adTrace;
   int readyEvents = 0;
   int skippedEvents = 0;
+  int failedEvents = 0;
   int finishedCalls = 0;
 };
 
@@ -82,7 +99,7 @@ TEST_F(Ads, TheIdentifierFollowsThePlatformAndInitializationIsAlwaysAsked) {
   }
 }
 
-TEST_F(Ads, ReadinessComesWithTheFirstLoadAndStaysWhileTheNextVideoLoads) {
+TEST_F(Ads, ReadinessFollowsWhetherAVideoIsLoaded) {
   EXPECT_FALSE(ads.IsRewardedVideoReady());
   Ready();
   EXPECT_EQ(readyEvents, 1);
@@ -90,8 +107,37 @@ TEST_F(Ads, ReadinessComesWithTheFirstLoadAndStaysWhileTheNextVideoLoads) {
 
   Network().Script().NextLoad(vx::AdAnswer::Hang);
   Watch(vx::AdShowOutcome::Complete);
-  EXPECT_TRUE(ads.IsRewardedVideoReady()) << "the reload never answers, the service still says ready";
-  EXPECT_EQ(readyEvents, 1);
+  EXPECT_FALSE(ads.IsRewardedVideoReady()) << "the video was used up and the next one never came";
+  EXPECT_EQ(readyEvents, 2) << "the change is reported";
+}
+
+// A failed load, a failed show and a video that ends unknown each lead to a new load a moment later, in
+// real time: one bad answer must not end the videos until the game restarts.
+TEST_F(Ads, EveryFailureIsFollowedByANewLoadAfterADelayThatGrows) {
+  Network().Script().NextLoad(vx::AdAnswer::Fail);
+  Network().Script().NextLoad(vx::AdAnswer::Fail);
+  Network().Script().NextLoad(vx::AdAnswer::Fail);
+  ads.Initialize();
+  const float first = SecondsUntilReady(20.0f);
+  EXPECT_GT(first, 1.0f + 2.0f + 4.0f) << "1, 2 and 4 s after the three failures";
+  EXPECT_LT(first, 7.5f);
+  EXPECT_TRUE(log.Contains(vx::LogLevel::Error, "OnAdFailedToLoad"));
+
+  struct Case {
+    const char* name;
+    vx::AdShowOutcome outcome;
+  } cases[] = {{"show fails", vx::AdShowOutcome::Fail}, {"ends unknown", vx::AdShowOutcome::Unknown}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int failed = failedEvents;
+    Watch(c.outcome);
+    EXPECT_EQ(failedEvents, failed + 1);
+    EXPECT_EQ(finishedCalls, 0);
+    EXPECT_FALSE(ads.IsRewardedVideoReady());
+    const float again = SecondsUntilReady(5.0f);
+    EXPECT_GT(again, 0.9f) << "a loaded video resets the delay to its first step";
+    EXPECT_LT(again, 1.2f);
+  }
 }
 
 TEST_F(Ads, EachEndOfAVideoCallsRaisesAndReloadsAsItsStateSays) {
@@ -105,6 +151,7 @@ TEST_F(Ads, EachEndOfAVideoCallsRaisesAndReloadsAsItsStateSays) {
   } cases[] = {
       {vx::AdShowOutcome::Complete, "COMPLETED", 1, 0, true, "OnShowComplete Rewarded_Android Completed"},
       {vx::AdShowOutcome::Skip, "SKIPPED", 0, 1, true, "OnShowComplete Rewarded_Android Skipped"},
+      // Loaded again only after a delay.
       {vx::AdShowOutcome::Unknown, "UNKNOWN", 0, 0, false, "OnShowComplete Rewarded_Android Unknown"},
   };
   for (const Case& c : cases) {
@@ -120,7 +167,7 @@ TEST_F(Ads, EachEndOfAVideoCallsRaisesAndReloadsAsItsStateSays) {
     RunFrames(4);
     EXPECT_EQ(finished, c.finishedCalls);
     EXPECT_EQ(skipped, c.skippedEvents);
-    EXPECT_EQ(ready, c.reloads ? 2 : 1);
+    EXPECT_EQ(ready, c.reloads ? 3 : 2) << "loaded, used up, and loaded again at once";
     EXPECT_TRUE(log.Contains(vx::LogLevel::Info, c.logLine));
     EXPECT_NE(std::find(adTrace.begin(), adTrace.end(), c.trace), adTrace.end());
 
@@ -144,20 +191,13 @@ TEST_F(Ads, AShowFailureOnlyLogsAndKeepsTheCallbackForTheNextReport) {
   EXPECT_EQ(finishedCalls, 1);
 }
 
-TEST_F(Ads, FailedInitializationOrLoadIsLoggedAndNotRetried) {
+TEST_F(Ads, AFailedInitializationIsLoggedAndNotRetried) {
   Network().Script().NextInitialization(vx::AdAnswer::Fail);
   ads.Initialize();
   RunFrames(5);
   EXPECT_TRUE(log.Contains(vx::LogLevel::Error, "InternalError - the network could not start"));
   EXPECT_EQ(adTrace, (std::vector<std::string>{"OnInitializationFailed InternalError the network could not start"}));
-
-  AdsService second;
-  Network().Script().NextLoad(vx::AdAnswer::Fail);
-  second.Initialize();
-  RunFrames(5);
-  EXPECT_TRUE(log.Contains(vx::LogLevel::Error, "OnAdFailedToLoad"));
-  EXPECT_FALSE(second.IsRewardedVideoReady());
-  EXPECT_FALSE(Network().IsLoaded(Placement)) << "no second load was asked for";
+  EXPECT_EQ(SecondsUntilReady(10.0f), -1.0f);
 }
 
 TEST_F(Ads, AVideoLoadedForAnotherPlacementOnlyLogs) {

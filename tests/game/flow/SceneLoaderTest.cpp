@@ -3,25 +3,19 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
-#include "game/flow/ITimedTaskRunner.h"
 #include "game/flow/SceneLoader.h"
 #include "support/EngineFixture.h"
+#include "support/TestTimedTaskRunner.h"
 
 namespace voltrix {
 namespace {
-
-class Runner : public vx::Component, public ITimedTaskRunner {
-public:
-  vx::TaskHandle StartTimedTask(vx::TimedTask task) override { return Component::StartTimedTask(std::move(task)); }
-  void StopTimedTask(vx::TaskHandle& handle) override { Component::StopTimedTask(handle); }
-};
 
 class SceneLoaderTest : public vx::test::EngineFixture {
 protected:
   SceneLoaderTest() : EngineFixture(vx::EngineConfig{std::filesystem::path(__FILE__).parent_path() / "assets"}) {
     vx::SceneObject& host = world().CreateObject("runner");
     host.MarkPersistent();
-    loader = std::make_unique<SceneLoader>(host.AddComponent<Runner>());
+    loader = std::make_unique<SceneLoader>(host.AddComponent<test::TestTimedTaskRunner>());
   }
   vx::Ref<vx::SceneObject> Marker() { return vx::Ref<vx::SceneObject>(world().Roots().back()); }
   std::unique_ptr<SceneLoader> loader;

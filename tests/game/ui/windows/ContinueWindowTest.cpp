@@ -128,6 +128,30 @@ TEST_F(ContinueWindowFlow, TheOtherWaysOutOpenTheFailWindowAndKeepTheGameStopped
   }
 }
 
+// A video that fails to show or ends unknown gives no reward: the countdown goes on, the offer shows "no
+// video" until the service has loaded another, and that one can still revive the hero.
+TEST_F(ContinueWindowFlow, AFailedVideoGivesTheOfferBackOnceTheNextOneHasLoaded) {
+  for (vx::AdShowOutcome outcome : {vx::AdShowOutcome::Fail, vx::AdShowOutcome::Unknown}) {
+    SCOPED_TRACE(static_cast<int>(outcome));
+    if (OpenWindow("ContinueWindow") == nullptr) DieAndWaitForTheContinueWindow();
+    Network().Script().NextShow(outcome);
+    Tap("ContinueWindow", "ShowAdButton");
+    RunFrames(5);
+    ASSERT_NE(OpenWindow("ContinueWindow"), nullptr);
+    EXPECT_FALSE(Part("ContinueWindow", "ShowAdButton").ActiveInHierarchy()) << "no video is loaded";
+    EXPECT_TRUE(Part("ContinueWindow", "WaitingLabel").ActiveInHierarchy());
+    RunSeconds(1.5f);
+    EXPECT_EQ(Text("ContinueWindow", "Text"), "04") << "the countdown went on";
+    ASSERT_TRUE(Part("ContinueWindow", "ShowAdButton").ActiveInHierarchy()) << "a new video loaded";
+    EXPECT_TRUE(Part("ContinueWindow", "ShowAdButton").GetComponent<vx::Button>()->Interactable());
+    const std::size_t revives = Count("window Continue close");
+    Tap("ContinueWindow", "ShowAdButton");
+    RunFrames(5);
+    EXPECT_EQ(Count("window Continue close"), revives + 1);
+    EXPECT_FALSE(Hero().Death().IsDied());
+  }
+}
+
 // The window's removal waits for the end of the frame, and a video may answer after it: whatever comes
 // second must not act on a window that already left.
 TEST_F(ContinueWindowFlow, OnlyTheFirstWayOutCounts) {
