@@ -163,9 +163,11 @@ void ObjectPools::TryDisableObjectAbroadScreen(float disablePointZ) {
 
 void ObjectPools::DisableObjectAbroadScreen(RoadSection& roadSection, const glm::vec3& disablePoint) {
   if (!IsOnRoad(roadSection) || !(roadSection.GetTransform().Position().z < disablePoint.z)) return;
-  // Items the hero collected were deactivated on contact: the section goes back with all of them.
+  // Items the hero collected were deactivated on contact, and trap zones it touched sank: the section goes
+  // back with all of them.
   for (Item* item : roadSection.Items())
     if (!item->Owner().ActiveSelf()) item->Owner().SetActive(true);
+  roadSection.RestoreTrapZones();
   roadSection.Owner().SetActive(false);
 }
 

@@ -2,9 +2,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/road/Item.h"
+#include "game/road/TrapZoneAnimator.h"
 
 namespace voltrix {
 
@@ -18,6 +21,19 @@ void RoadSection::Configure(vx::ConfigReader& config) {
   vx::ReadMaterial(config, "_targetMaterialFloor", _targetMaterialFloor);
   config.Field("_itemPositionY", _itemPositionY);
 }
+
+namespace {
+
+// Walks the tree in place: recycling happens in the running frame, which allocates nothing.
+void RestoreTrapZonesUnder(vx::Transform& transform) {
+  if (TrapZoneAnimator* zone = transform.Owner().GetComponent<TrapZoneAnimator>()) zone->Restore();
+  for (vx::Transform* child : transform.Children())
+    RestoreTrapZonesUnder(*child);
+}
+
+} // namespace
+
+void RoadSection::RestoreTrapZones() { RestoreTrapZonesUnder(GetTransform()); }
 
 // The commands leave the section as it is when what they change was not configured.
 

@@ -27,6 +27,8 @@ public:
   void Configure(vx::ConfigReader& config) override;
 
   std::span<Item* const> Items() const { return _items; }
+  // Brings every trap zone of the section back up, for the section's next lap on the road.
+  void RestoreTrapZones();
 
   // The floor's local scale becomes _scalingFloor.
   void ChangeScalingFloor();

@@ -13,3 +13,5 @@ add_test(NAME e2e.headless_locale_restart
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_locale_restart.sh $<TARGET_FILE:voltrix>)
 add_test(NAME e2e.headless_double_result
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_double_result.sh $<TARGET_FILE:voltrix>)
+add_test(NAME e2e.headless_traps_return
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_traps_return.sh $<TARGET_FILE:voltrix>)

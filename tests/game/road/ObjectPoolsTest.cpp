@@ -3,6 +3,8 @@
 #include "RoadFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "game/road/ObjectPools.h"
+#include "game/road/TrapZone.h"
+#include "game/road/TrapZoneAnimator.h"
 
 namespace voltrix {
 namespace {
@@ -97,17 +99,26 @@ TEST_F(ObjectPoolsTest, ABoosterRequestWaitsForTheSwitchAndCountsOneWhilePending
   EXPECT_EQ(NameOf(pools.Place()), "Medium");
 }
 
-TEST_F(ObjectPoolsTest, SectionsPastTheDisablePointAreFreedWithTheirCollectedItems) {
+TEST_F(ObjectPoolsTest, SectionsPastTheDisablePointAreFreedWithTheirCollectedItemsAndTouchedTraps) {
   RoadSection* behind = pools.Place();
   RoadSection* atPoint = pools.Place();
   const float disablePointZ = 1.0f; // the point lies at z = kCameraZ + 1
   behind->GetTransform().SetPosition({0.0f, 0.0f, kCameraZ + disablePointZ - 0.01f});
   atPoint->GetTransform().SetPosition({0.0f, 0.0f, kCameraZ + disablePointZ});
   ItemOf(behind).SetActive(false); // collected by the hero
+  TrapZone& trap = *behind->Owner().GetComponentInChildren<TrapZone>();
+  const glm::vec3 laidAt = trap.GetTransform().LocalPosition();
+  const glm::vec3 laidScale = trap.GetTransform().LocalScale();
+  trap.Animator().StartAnimation(); // touched by the hero: it stretches and sinks
+  RunSeconds(0.3f);                 // the section is recycled while the zone is still sliding down
+  ASSERT_LT(trap.GetTransform().LocalPosition().y, laidAt.y);
 
   pools.TryDisableObjectAbroadScreen(disablePointZ);
   EXPECT_FALSE(behind->Owner().ActiveSelf());
   EXPECT_TRUE(ItemOf(behind).ActiveSelf()) << "the section goes back with its item";
+  RunSeconds(0.5f);
+  EXPECT_EQ(trap.GetTransform().LocalPosition(), laidAt) << "and with its trap zone up";
+  EXPECT_EQ(trap.GetTransform().LocalScale(), laidScale);
   EXPECT_TRUE(atPoint->Owner().ActiveSelf()) << "strictly behind the point only";
 
   RunFrames(1);
