@@ -1,5 +1,6 @@
 #include "game/hero/HeroMover.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
@@ -14,7 +15,9 @@ VX_REGISTER_COMPONENT(HeroMover);
 
 void HeroMover::Configure(vx::ConfigReader& config) {
   config.Field("_speed", _speed);
+  config.Field("_limitX", _limitX);
   config.RequirePositive("_speed", _speed);
+  config.RequirePositive("_limitX", _limitX);
 }
 
 void HeroMover::Construct(InputHandler* inputHandler) { _inputHandler = inputHandler; }
@@ -24,7 +27,7 @@ void HeroMover::OnAfterFrame() {
   vx::Transform& transform = GetTransform();
   glm::vec3 position = transform.Position();
   // The target stays where the last floor hit put it, so the hero completes its way after the finger lifts.
-  const float targetX = _inputHandler->RaycastHitPosition().x;
+  const float targetX = std::clamp(_inputHandler->RaycastHitPosition().x, -_limitX, _limitX);
   const float maxStep = _speed * vx::Time::Delta();
   const float gap = targetX - position.x;
   position.x = std::fabs(gap) <= maxStep ? targetX : position.x + std::copysign(maxStep, gap);

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "game/hero/HeroView.h"
+#include "game/services/AllServices.h"
+#include "game/services/gameloop/IGameLoopService.h"
+#include "support/GameFixture.h"
+
+namespace voltrix {
+namespace {
+
+struct Screen {
+  const char* name;
+  int width, height;
+  friend void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
+};
+
+// Where the level's camera shows the robot, measured on the real level: the screen box of every mesh of
+// the robot (its rig, not the shadow under it), from the camera and the meshes' unit-cube bounds.
+class HeroFraming : public test::GameFixture, public ::testing::WithParamInterface<Screen> {
+protected:
+  struct Box {
+    glm::vec2 min{1e9f}, max{-1e9f};
+  };
+
+  void SetUp() override {
+    engine().SetScreenSize(GetParam().width, GetParam().height);
+    Boot();
+    RunFrames(2);
+    vx::SceneObject* play = nullptr;
+    world().ForEachObject([&](vx::SceneObject& o) {
+      if (play == nullptr && o.Name() == "PlayButton" && o.ActiveInHierarchy()) play = &o;
+    });
+    ASSERT_NE(play, nullptr);
+    play->GetComponent<vx::Button>()->Click();
+    RunSeconds(6.0f); // the loading curtain takes every touch while it fades out
+    hero = AllServices::Container().Single<IGameLoopService>()->HeroView();
+    ASSERT_TRUE(hero);
+    camera = vx::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+  }
+
+  Box RobotOnScreen() const {
+    std::vector<vx::MeshRenderer*> meshes;
+    hero->GetTransform().FindChild("Rig")->Owner().GetComponentsInChildren(meshes);
+    Box box;
+    for (const vx::MeshRenderer* mesh : meshes)
+      for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 unit((corner & 1) - 0.5f, ((corner >> 1) & 1) - 0.5f, ((corner >> 2) & 1) - 0.5f);
+        const glm::vec3 world(mesh->WorldMatrix() * glm::vec4(unit, 1.0f));
+        const glm::vec2 screen(camera->WorldToScreenPoint(world));
+        box.min = glm::min(box.min, screen);
+        box.max = glm::max(box.max, screen);
+      }
+    return box;
+  }
+
+  float HeroX() const { return hero->GetTransform().Position().x; }
+
+  // Grabs the robot by its middle and holds the finger at `to` (screen pixels) for a while.
+  void SteerTo(glm::vec2 to) {
+    const Box box = RobotOnScreen();
+    engine().GetInput().QueuePress((box.min + box.max) * 0.5f);
+    RunFrames(1);
+    engine().GetInput().QueueMove(to);
+    RunSeconds(3.0f);
+    engine().GetInput().QueueRelease();
+    RunFrames(1);
+  }
+
+  vx::Ref<HeroView> hero;
+  vx::Camera* camera = nullptr;
+};
+
+TEST_P(HeroFraming, TheRobotStandsLargeInTheLowerThird) {
+  const Box box = RobotOnScreen();
+  const float height = static_cast<float>(GetParam().height);
+  EXPECT_GE(box.max.y / height, 0.70f) << "its feet";
+  EXPECT_LE(box.max.y / height, 0.85f) << "its feet";
+  EXPECT_GE((box.max.y - box.min.y) / height, 0.12f);
+}
+
+// A drag towards either side, well short of the screen's edge, takes the robot to the curb, and the
+// camera keeps it wholly in view there.
+TEST_P(HeroFraming, ADragShortOfTheScreenEdgeReachesEitherCurbInView) {
+  const float width = static_cast<float>(GetParam().width);
+  for (const float side : {1.0f, -1.0f}) {
+    const Box start = RobotOnScreen();
+    SteerTo({width * (0.5f + side * 0.35f), start.max.y});
+    EXPECT_NEAR(HeroX(), side * 10.0f, 1e-3f) << "side " << side;
+    const Box box = RobotOnScreen();
+    EXPECT_GE(box.min.x, 0.0f) << "side " << side;
+    EXPECT_LE(box.max.x, width) << "side " << side;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HeroFraming,
+                         ::testing::Values(Screen{"Phone16x9", 540, 960}, Screen{"Phone20x9", 1080, 2400}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace voltrix
