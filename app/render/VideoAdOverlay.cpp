@@ -16,7 +16,7 @@ constexpr vx::PixelRect kCard{{90.0f, 520.0f}, {900.0f, 620.0f}};
 constexpr vx::PixelRect kCountdown{{900.0f, 60.0f}, {120.0f, 120.0f}};
 constexpr vx::PixelRect kSkip{{660.0f, 1690.0f}, {360.0f, 130.0f}};
 
-const glm::vec4 kBackground{0.02f, 0.03f, 0.07f, 0.97f};
+const glm::vec4 kBackground{0.02f, 0.03f, 0.07f, 1.0f}; // opaque: the window under the video must not show
 const glm::vec4 kCardColor{0.10f, 0.12f, 0.24f, 1.0f};
 const glm::vec4 kAccent{0.20f, 0.85f, 1.0f, 1.0f};
 const glm::vec4 kEnergy{1.0f, 0.82f, 0.18f, 1.0f};

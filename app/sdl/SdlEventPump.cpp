@@ -40,7 +40,10 @@ void Dispatch(const SdlWindow& window, const SDL_Event& e, WindowEvents& events)
     default: return;
     }
   case SDL_KEYDOWN:
-    if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) events.OnFullscreenToggled();
+    if (e.key.repeat != 0) return;
+    if (e.key.keysym.sym == SDLK_F11) events.OnFullscreenToggled();
+    // A phone's Back key arrives as AC_BACK.
+    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) events.OnBack();
     return;
   case SDL_MOUSEBUTTONDOWN:
   case SDL_MOUSEBUTTONUP:

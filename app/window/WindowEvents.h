@@ -16,6 +16,8 @@ public:
   virtual void OnHidden() = 0;
   virtual void OnShown() = 0;
   virtual void OnFullscreenToggled() = 0;
+  // Esc, or a phone's Back key.
+  virtual void OnBack() = 0;
 };
 
 } // namespace voltrix::app

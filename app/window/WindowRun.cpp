@@ -9,6 +9,7 @@
 #include "app/sdl/SdlHaptics.h"
 #include "app/sdl/SdlMixerAudioDevice.h"
 #include "app/sdl/SdlWindow.h"
+#include "app/window/BackKey.h"
 #include "app/window/PauseOnFocusLoss.h"
 #include "engine/ads/AdsNetwork.h"
 #include "engine/platform/Device.h"
@@ -116,6 +117,12 @@ void WindowRun::OnShown() {
 }
 
 void WindowRun::OnFullscreenToggled() { _window.ToggleFullscreen(); }
+
+void WindowRun::OnBack() {
+  if (NetworkOf(_host.Engine()).ShowingVideo() != nullptr) return; // a video has its own skip button
+  _router.Cancel();
+  if (OnBackKey(_host.Engine().GetWorld()) == BackKeyResult::Quit) _quit = true;
+}
 
 void WindowRun::Press(glm::vec2 screen) {
   _lastPointer = screen;

@@ -42,6 +42,7 @@ public:
   void OnHidden() override;
   void OnShown() override;
   void OnFullscreenToggled() override;
+  void OnBack() override;
 
   void Press(glm::vec2 screen) override;
   void Move(glm::vec2 screen) override;

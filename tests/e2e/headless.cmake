@@ -1,4 +1,6 @@
 # Headless runs of the real executable.
+add_test(NAME e2e.play_without_display
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/play_without_display.sh ${CMAKE_SOURCE_DIR}/scripts/play)
 add_test(NAME e2e.headless_boot
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_boot.sh $<TARGET_FILE:voltrix>)
 add_test(NAME e2e.headless_command_line

@@ -48,6 +48,12 @@ void WindowBase::MarkOpened(WindowId windowId) {
   TraceWindow(windowId, "open");
 }
 
+bool WindowBase::PressClose() {
+  if (!_closeButton->IsInteractable()) return false;
+  _closeButton->Click();
+  return true;
+}
+
 void WindowBase::OnAwake() {
   AllServices& services = AllServices::Container();
   WindowService = services.Single<IWindowService>();

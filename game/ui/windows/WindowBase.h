@@ -38,6 +38,9 @@ public:
   // reports "window <id> open" (and "window <id> close" when it is destroyed).
   void MarkOpened(WindowId windowId);
   WindowId Id() const { return _windowId; }
+  // What the Back key does to the top window: clicks the close button when the player could (it is shown
+  // and interactable). False when there is no such button.
+  bool PressClose();
 
 protected:
   WindowBase() = default;

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/window/BackKey.h"
 #include "app/window/PauseOnFocusLoss.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "game/services/AllServices.h"
+#include "game/ui/services/IWindowService.h"
+#include "game/ui/windows/SettingsWindow.h"
 #include "game/common/Constants.h"
 #include "game/flow/GameBootstrapper.h"
 #include "game/flow/states/GameLoopState.h"
@@ -63,6 +69,35 @@ TEST_F(PauseOnFocusLossTest, ARunPausesOnceAndStaysPaused) {
   PauseOnFocusLoss(world()); // a second loss of focus while the pause window is open
   RunSeconds(2.0f);
   EXPECT_EQ(PauseWindows(), 1) << "one pause window, and it stays until the player closes it";
+}
+
+using BackKeyTest = PauseOnFocusLossTest;
+
+TEST_F(BackKeyTest, InARunPausesThenResumes) {
+  StartRun();
+  EXPECT_EQ(OnBackKey(world()), BackKeyResult::Handled);
+  RunFrames(1);
+  EXPECT_EQ(PauseWindows(), 1);
+  EXPECT_EQ(vx::Time::Scale(), 0.0f);
+
+  EXPECT_EQ(OnBackKey(world()), BackKeyResult::Handled);
+  RunFrames(1);
+  EXPECT_EQ(Windows(), 0) << "the pause window closes as its close button would";
+  EXPECT_EQ(vx::Time::Scale(), 1.0f) << "and the run goes on";
+}
+
+TEST_F(BackKeyTest, ClosesTheTopWindowThenQuitsFromTheLobby) {
+  Boot();
+  RunFrames(2);
+  ASSERT_TRUE(In<LobbyState>());
+  AllServices::Container().Single<IWindowService>()->Open(WindowId::Settings);
+  RunFrames(1);
+  ASSERT_EQ(Count([](vx::Component* c) { return dynamic_cast<SettingsWindow*>(c) != nullptr; }), 1);
+
+  EXPECT_EQ(OnBackKey(world()), BackKeyResult::Handled) << "the settings over the lobby close first";
+  RunFrames(1);
+  EXPECT_EQ(Count([](vx::Component* c) { return dynamic_cast<SettingsWindow*>(c) != nullptr; }), 0);
+  EXPECT_EQ(OnBackKey(world()), BackKeyResult::Quit);
 }
 
 } // namespace
