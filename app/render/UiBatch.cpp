@@ -20,6 +20,13 @@ void UiBatch::AddRadialShape(const vx::PixelRect& rect, const glm::vec4& color, 
   Quad(rect.min, rect.Max(), glm::vec2(0.0f), glm::vec2(0.0f), rect, {UiVertex::RadialShape, r, fraction, 0.0f}, color);
 }
 
+void UiBatch::AddIcon(const vx::PixelRect& rect, const glm::vec4& color, int shape) {
+  const float side = std::min(rect.size.x, rect.size.y);
+  const vx::PixelRect square{rect.Center() - glm::vec2(side * 0.5f), glm::vec2(side)};
+  Quad(square.min, square.Max(), glm::vec2(0.0f), glm::vec2(0.0f), square,
+       {UiVertex::Icon, 0.0f, static_cast<float>(shape), 0.0f}, color);
+}
+
 void UiBatch::AddLetter(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color) {
   Quad(min, max, uvMin, uvMax, {min, max - min}, {UiVertex::Letter, 0.0f, 1.0f, 0.0f}, color);
 }
@@ -30,10 +37,11 @@ void UiBatch::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMa
   const glm::vec2 centre = shape.Center();
   const glm::vec2 half = shape.size * 0.5f;
   const std::uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  const glm::vec4 placedStyle{style.x, style.y, style.z, _behindWorld};
   const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
   const glm::vec2 uvs[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
   for (int i = 0; i < 4; ++i)
-    _vertices.push_back({corners[i], uvs[i], corners[i] - centre, half, style, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+    _vertices.push_back({corners[i], uvs[i], corners[i] - centre, half, placedStyle, {rgba[0], rgba[1], rgba[2], rgba[3]}});
 }
 
 } // namespace voltrix::app

@@ -16,7 +16,12 @@ public:
 
   UiBatch();
 
-  void Clear() { _vertices.clear(); }
+  void Clear() {
+    _vertices.clear();
+    _behindWorld = 0.0f;
+  }
+  // Shapes added from now on are drawn behind the world's meshes (true) or over everything (false).
+  void SetBehindWorld(bool behind) { _behindWorld = behind ? 1.0f : 0.0f; }
   // A rectangle (viewport pixels) in `color`, its corners rounded by `radius` pixels. Only the part
   // `drawn` (within `rect`) is painted, which keeps the rounded ends where they belong for partial fills.
   void AddShape(const vx::PixelRect& rect, const vx::PixelRect& drawn, const glm::vec4& color, float radius);
@@ -25,6 +30,8 @@ public:
   }
   // The part of the rectangle swept clockwise from twelve o'clock by `fraction` of a turn.
   void AddRadialShape(const vx::PixelRect& rect, const glm::vec4& color, float radius, float fraction);
+  // A vector icon (vx::IconShape's value) filling the largest square centred in `rect`.
+  void AddIcon(const vx::PixelRect& rect, const glm::vec4& color, int shape);
   void AddLetter(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color);
 
   const std::vector<UiVertex>& Vertices() const { return _vertices; }
@@ -36,6 +43,7 @@ private:
             const glm::vec4& style, const glm::vec4& color);
 
   std::vector<UiVertex> _vertices;
+  float _behindWorld = 0.0f;
 };
 
 } // namespace voltrix::app

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ReferenceScreen.h"
 #include "engine/ui/UITree.h"
+#include "engine/ui/VectorIcon.h"
 
 namespace voltrix::app {
 
@@ -34,7 +35,9 @@ void main() {
   vHalfSize = aHalfSize;
   vStyle = aStyle;
   vColor = aColor;
-  gl_Position = vec4(aPosition.x / uViewport.x * 2.0 - 1.0, 1.0 - aPosition.y / uViewport.y * 2.0, 0.0, 1.0);
+  // At the far end of the depth range behind the world (only the sky leaves it clear), else nearest.
+  float depth = aStyle.w > 0.5 ? 0.99999 : -1.0;
+  gl_Position = vec4(aPosition.x / uViewport.x * 2.0 - 1.0, 1.0 - aPosition.y / uViewport.y * 2.0, depth, 1.0);
 }
 )";
 
@@ -60,8 +63,73 @@ float RoundedBox(vec2 p, vec2 halfSize, float radius) {
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
 
+float Circle(vec2 p, float r) { return length(p) - r; }
+
+float Segment(vec2 p, vec2 a, vec2 b) {
+  vec2 pa = p - a, ba = b - a;
+  return length(pa - ba * clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0));
+}
+
+// Signed distance to a triangle (any winding).
+float Triangle(vec2 p, vec2 p0, vec2 p1, vec2 p2) {
+  vec2 e0 = p1 - p0, e1 = p2 - p1, e2 = p0 - p2;
+  vec2 v0 = p - p0, v1 = p - p1, v2 = p - p2;
+  vec2 pq0 = v0 - e0 * clamp(dot(v0, e0) / dot(e0, e0), 0.0, 1.0);
+  vec2 pq1 = v1 - e1 * clamp(dot(v1, e1) / dot(e1, e1), 0.0, 1.0);
+  vec2 pq2 = v2 - e2 * clamp(dot(v2, e2) / dot(e2, e2), 0.0, 1.0);
+  float s = sign(e0.x * e2.y - e0.y * e2.x);
+  vec2 d = min(min(vec2(dot(pq0, pq0), s * (v0.x * e0.y - v0.y * e0.x)),
+                   vec2(dot(pq1, pq1), s * (v1.x * e1.y - v1.y * e1.x))),
+               vec2(dot(pq2, pq2), s * (v2.x * e2.y - v2.y * e2.x)));
+  return -sqrt(d.x) * sign(d.y);
+}
+
+// A lightning bolt: two triangles that share the middle step.
+float Bolt(vec2 p) {
+  float upper = Triangle(p, vec2(0.22, 0.98), vec2(-0.58, -0.12), vec2(0.12, -0.12));
+  float lower = Triangle(p, vec2(-0.22, -0.98), vec2(0.58, 0.12), vec2(-0.12, 0.12));
+  return min(upper, lower) - 0.02;
+}
+
+// The icons of vx::IconShape in a square from -1 to 1, y up; negative inside.
+float IconDistance(int shape, vec2 p) {
+  if (shape == 0) return Bolt(p);
+  if (shape == 1) { // battery on its side, with a bolt cut out of its charge
+    float body = abs(RoundedBox(p - vec2(-0.08, 0.0), vec2(0.78, 0.5), 0.14)) - 0.07;
+    float cap = RoundedBox(p - vec2(0.8, 0.0), vec2(0.1, 0.2), 0.05);
+    float charge = max(RoundedBox(p - vec2(-0.08, 0.0), vec2(0.6, 0.32), 0.06), -(Bolt(p * 2.6) / 2.6 - 0.06));
+    return min(min(body, cap), charge);
+  }
+  if (shape == 2) // two rounded bars
+    return min(RoundedBox(p - vec2(-0.34, 0.0), vec2(0.2, 0.72), 0.1), RoundedBox(p - vec2(0.34, 0.0), vec2(0.2, 0.72), 0.1));
+  if (shape == 3) return Triangle(p, vec2(-0.5, 0.72), vec2(-0.5, -0.72), vec2(0.76, 0.0)) - 0.08;
+  if (shape == 4) { // gear: eight teeth round a ring
+    float r = length(p);
+    float a = atan(p.y, p.x);
+    float tooth = clamp(cos(a * 8.0) * 2.2 + 0.4, 0.0, 1.0);
+    return max(r - (0.64 + 0.26 * tooth), 0.27 - r);
+  }
+  if (shape == 5) { // trophy: cup, handles, stem and base
+    float cup = max(Circle(p - vec2(0.0, 0.76), 0.6), p.y - 0.76);
+    vec2 h = vec2(abs(p.x), p.y);
+    float handle = abs(Circle(h - vec2(0.56, 0.5), 0.22)) - 0.07;
+    float stem = RoundedBox(p - vec2(0.0, -0.02), vec2(0.09, 0.22), 0.02);
+    float plate = RoundedBox(p - vec2(0.0, -0.3), vec2(0.26, 0.07), 0.03);
+    float base = RoundedBox(p - vec2(0.0, -0.62), vec2(0.44, 0.15), 0.06);
+    return min(min(min(cup, handle), min(stem, plate)), base);
+  }
+  return 1.0;
+}
+
 void main() {
   float mode = vStyle.x;
+  if (mode > 2.5) {
+    vec2 p = vec2(vLocal.x, -vLocal.y) / vHalfSize.x;
+    float d = IconDistance(int(vStyle.z + 0.5), p);
+    float coverage = clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
+    fragColor = vec4(vColor.rgb, 1.0) * vColor.a * coverage;
+    return;
+  }
   if (mode > 0.5 && mode < 1.5) {
     float d = texture(uAtlas, vUv).r;
     float w = max(fwidth(d) * 0.7, 1e-3);
@@ -137,10 +205,16 @@ void UiPass::Collect(vx::Engine& engine) {
     const vx::PixelRect rect = screen.ToScreen(node.rect);
     for (const auto& component : node.object->Components()) {
       if (!component->Enabled()) continue;
+      if (const auto* graphic = dynamic_cast<const vx::UIGraphic*>(component.get()))
+        _batch.SetBehindWorld(graphic->BehindWorld());
+      else
+        _batch.SetBehindWorld(false);
       if (const auto* image = dynamic_cast<const vx::Image*>(component.get()))
         AddImage(*image, rect, node.group.alpha, screen.Scale());
       else if (const auto* label = dynamic_cast<const vx::TextLabel*>(component.get()))
         AddLabel(*label, rect, node.group.alpha, screen.Scale());
+      else if (const auto* icon = dynamic_cast<const vx::VectorIcon*>(component.get()))
+        AddIcon(*icon, rect, node.group.alpha);
     }
     return true;
   });
@@ -167,6 +241,13 @@ void UiPass::AddImage(const vx::Image& image, const vx::PixelRect& rect, float a
     if (fraction > 0.0f) _batch.AddRadialShape(rect, color, radius, fraction);
     return;
   }
+}
+
+void UiPass::AddIcon(const vx::VectorIcon& icon, const vx::PixelRect& rect, float alpha) {
+  glm::vec4 color = icon.Color();
+  color.a *= alpha;
+  if (color.a <= 0.0f || rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
+  _batch.AddIcon(rect, color, static_cast<int>(icon.Shape()));
 }
 
 void UiPass::AddLabel(const vx::TextLabel& label, const vx::PixelRect& rect, float alpha, float scale) {
@@ -201,13 +282,16 @@ void UiPass::Draw(const RenderLook& look, glm::vec2 viewportPixels) {
   const std::vector<UiVertex>& vertices = _batch.Vertices();
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data());
 
-  glDisable(GL_DEPTH_TEST);
+  // The depth test only holds back what is drawn behind the world; the rest lies on the near plane.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_batch.QuadCount() * 6), GL_UNSIGNED_SHORT, nullptr);
   glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
 }

@@ -14,6 +14,7 @@
 namespace vx {
 class Engine;
 class Image;
+class VectorIcon;
 } // namespace vx
 
 namespace voltrix::app {
@@ -38,6 +39,7 @@ public:
 private:
   void AddImage(const vx::Image& image, const vx::PixelRect& rect, float alpha, float scale);
   void AddLabel(const vx::TextLabel& label, const vx::PixelRect& rect, float alpha, float scale);
+  void AddIcon(const vx::VectorIcon& icon, const vx::PixelRect& rect, float alpha);
 
   const GlyphAtlas& _atlas;
   ShaderProgram _program;

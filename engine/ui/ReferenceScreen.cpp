@@ -12,6 +12,11 @@ ReferenceScreen ReferenceScreen::Fit(int screenWidth, int screenHeight) {
   return {scale, (screen - glm::vec2(Width, Height) * scale) * 0.5f};
 }
 
+PixelRect ReferenceScreen::Rect() {
+  if (!Engine::HasCurrent()) return {{0.0f, 0.0f}, {Width, Height}};
+  return Of(Engine::Current()).Visible();
+}
+
 ReferenceScreen ReferenceScreen::Of(const Engine& engine) { return Fit(engine.ScreenWidth(), engine.ScreenHeight()); }
 
 } // namespace vx

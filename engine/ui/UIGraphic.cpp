@@ -7,6 +7,7 @@ namespace vx {
 void UIGraphic::ConfigureGraphic(ConfigReader& reader) {
   reader.Color("color", _color);
   reader.Field("raycastTarget", _raycastTarget);
+  reader.Field("behindWorld", _behindWorld);
 }
 
 } // namespace vx

@@ -3,7 +3,8 @@
 // UI rectangle; touches are tested against that rectangle whatever the colour's alpha, so a fully
 // transparent graphic still catches them (an invisible full-screen touch surface is one).
 //
-// Template fields: "color": [r, g, b, a] or "#RRGGBBAA", "raycastTarget": bool.
+// Template fields: "color": [r, g, b, a] or "#RRGGBBAA", "raycastTarget": bool, "behindWorld": bool (drawn
+// behind every mesh of the world, in front of the sky only: a halo behind a model; default false).
 
 #include <glm/glm.hpp>
 
@@ -18,6 +19,8 @@ public:
   // Whether touches stop at this element (and go to the handlers on it or its ancestors).
   bool RaycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool target) { _raycastTarget = target; }
+  bool BehindWorld() const { return _behindWorld; }
+  void SetBehindWorld(bool behind) { _behindWorld = behind; }
 
 protected:
   explicit UIGraphic(bool raycastTarget) : _raycastTarget(raycastTarget) {}
@@ -26,6 +29,7 @@ protected:
 private:
   glm::vec4 _color{1.0f};
   bool _raycastTarget;
+  bool _behindWorld = false;
 };
 
 } // namespace vx

@@ -142,15 +142,14 @@ TEST_F(UIEvents, ButtonListenersRunInTheOrderAdded) {
   EXPECT_EQ(log.size(), 3u);
 }
 
-TEST_F(UIEvents, APressIsMappedThroughTheLetterboxedScreen) {
-  engine().SetScreenSize(1920, 1080); // landscape: the portrait reference sits in the middle, pillarboxed
+TEST_F(UIEvents, APressIsMappedThroughTheScaledScreen) {
+  engine().SetScreenSize(1920, 1080); // landscape: the canvas is wider than the portrait reference
   SceneObject& ui = Canvas("ui");
-  Record(Element("corner", ui, {0, 0}, {100, 100}));
+  Record(Element("corner", ui, {0, 0}, {100, 100})); // at the screen's own top-left corner
   const float scale = 1080.0f / 1920.0f;
-  const float left = (1920.0f - 1080.0f * scale) / 2.0f;
-  engine().GetInput().QueuePress({left + 50.0f * scale, 50.0f * scale});
+  engine().GetInput().QueuePress({50.0f * scale, 50.0f * scale});
   RunFrames(1);
-  engine().GetInput().QueueRelease({left - 10.0f, 10.0f}); // released in the bar beside the reference area
+  engine().GetInput().QueueRelease({400.0f, 10.0f}); // released beside it
   RunFrames(1);
   EXPECT_EQ(log, (Lines{"corner:down", "corner:up"}));
 }

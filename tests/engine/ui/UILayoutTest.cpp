@@ -60,26 +60,28 @@ TEST_F(UILayoutTest, NestedRectsFollowTheCanvasAndMapToScreensOfAnyShape) {
 
   EXPECT_EQ(UILayout::ReferenceRectOf(button), (PixelRect{{140, 260}, {300, 100}}));
 
+  // The canvas spans the whole screen: the panel's inset and the button keep their distances from the
+  // screen's own top-left corner (scaled), whatever lies beyond the reference rectangle.
   struct Screen {
     int width, height;
     float scale;
-    glm::vec2 offset;
+    glm::vec2 offset; // of the reference rectangle, centred in the screen
   };
   const Screen screens[] = {
       {540, 960, 0.5f, {0, 0}},            // the default window: exactly half
-      {1920, 1080, 0.5625f, {656.25f, 0}}, // landscape: bars left and right
-      {1080, 2400, 1.0f, {0, 240}},        // a tall phone: bars above and below
+      {1920, 1080, 0.5625f, {656.25f, 0}}, // landscape: room left and right
+      {1080, 2400, 1.0f, {0, 240}},        // a tall phone: room above and below
   };
   for (const Screen& s : screens) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
     engine().SetScreenSize(s.width, s.height);
     const std::optional<glm::vec2> centre = UILayout::ScreenCenterOf(button, engine());
     ASSERT_TRUE(centre);
-    EXPECT_FLOAT_EQ(centre->x, s.offset.x + 290.0f * s.scale);
-    EXPECT_FLOAT_EQ(centre->y, s.offset.y + 310.0f * s.scale);
+    EXPECT_FLOAT_EQ(centre->x, 290.0f * s.scale);
+    EXPECT_FLOAT_EQ(centre->y, 310.0f * s.scale);
     const glm::vec2 back = ReferenceScreen::Of(engine()).ToReference(*centre);
-    EXPECT_FLOAT_EQ(back.x, 290.0f);
-    EXPECT_FLOAT_EQ(back.y, 310.0f);
+    EXPECT_FLOAT_EQ(back.x, 290.0f - s.offset.x / s.scale);
+    EXPECT_FLOAT_EQ(back.y, 310.0f - s.offset.y / s.scale);
   }
   EXPECT_FALSE(UILayout::ScreenCenterOf(world().CreateObject("not ui"), engine()));
 }
