@@ -119,7 +119,7 @@ void WindowRun::OnShown() {
 void WindowRun::OnFullscreenToggled() { _window.ToggleFullscreen(); }
 
 void WindowRun::OnBack() {
-  if (NetworkOf(_host.Engine()).ShowingVideo() != nullptr) return; // a video has its own skip button
+  if (_host.Engine().Ads().ShowingVideo() != nullptr) return; // a video has its own skip button
   _router.Cancel();
   if (OnBackKey(_host.Engine().GetWorld()) == BackKeyResult::Quit) _quit = true;
 }
