@@ -3,8 +3,8 @@
 # the stopped road behind it.
 source "$(dirname "$0")/window_common.sh" "$@"
 script='when window Lobby open then +6 tap LobbyWindow/PlayButton
-when state GameLoopState then +0.5 press 270 505
-when item then +0.6 move 430 505
+when state GameLoopState then +0.5 press 270 700
+when item then +0.6 move 520 700
 when window Continue open then +1 quit'
 run_window continue "$script" --seconds 200 --screenshot "$dir/continue.png" &&
   expect_trace continue "died" &&
