@@ -1,7 +1,8 @@
 #pragma once
 // ConfigReader: how a component reads the fields configured for it in a template or scene.
-// Absent fields keep the component's own defaults; a field of the wrong type, a field nobody reads, or a
-// reference that resolves to nothing is a ContentError naming the file and the JSON path.
+// Absent fields keep the component's own defaults; a field of the wrong type, a field nobody reads, a value
+// its checks refuse, or a reference that resolves to nothing is a ContentError naming the file and the JSON
+// path.
 //
 // References are written "@Path/To/Object" or "@Path/To/Object:ComponentType", relative to the template's
 // root ("@." is the root itself; in a scene the first name is a root object). They are resolved after the
@@ -22,6 +23,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ContentError.h"
+#include "engine/platform/ContentReader.h"
 #include "engine/platform/Json.h"
 
 namespace vx {
@@ -33,9 +35,6 @@ struct TemplateRef {
 };
 
 class Templates;
-
-// [r, g, b(, a)] in 0..1 or "#RRGGBB(AA)"; nothing for anything else.
-std::optional<glm::vec4> ParseColor(const Json& value);
 
 // Collects the references of one build and resolves them once the tree exists.
 class ReferenceResolver {
@@ -57,45 +56,27 @@ private:
   std::vector<Pending> _pending;
 };
 
-class ConfigReader {
+// The fields of one component, read with the content reader, plus references to objects and components of
+// the tree and to other templates.
+class ConfigReader : public ContentReader {
 public:
   ConfigReader(const Json& fields, std::string file, std::string jsonPath, SceneObject* base,
                ReferenceResolver& resolver, const Templates& templates);
 
-  void Field(const char* name, float& out);
-  void Field(const char* name, std::int32_t& out);
-  void Field(const char* name, bool& out);
-  void Field(const char* name, std::string& out);
-  void Field(const char* name, glm::vec2& out);
-  void Field(const char* name, glm::vec3& out);
-  // Colours: [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
-  void Color(const char* name, glm::vec4& out);
-  void Field(const char* name, std::vector<float>& out);
-  void Field(const char* name, std::vector<std::string>& out);
-
-  template <class E>
-  void Enum(const char* name, E& out, std::initializer_list<std::pair<std::string_view, E>> values) {
-    const Json* v = Take(name);
-    if (v == nullptr) return;
-    if (v->is_string()) {
-      for (const auto& [text, value] : values) {
-        if (text == v->get_ref<const std::string&>()) {
-          out = value;
-          return;
-        }
-      }
-    }
-    std::string names;
-    for (const auto& entry : values) names += (names.empty() ? "" : ", ") + std::string(entry.first);
-    Fail(name, "expected one of " + names);
-  }
-
+  // A reference the component works with. Absent is a load error rather than a crash frames later, unless a
+  // value was set before (a retune of a copied template may leave it out).
   template <class T>
-  void Reference(const char* name, T*& out) {
+  void Reference(const char* name, T& out) {
+    if (!Has(name) && !static_cast<bool>(out)) Fail(name, "a reference is required");
+    OptionalReference(name, out);
+  }
+  // A reference the component checks before each use.
+  template <class T>
+  void OptionalReference(const char* name, T*& out) {
     Defer(name, [&out](Component* c, SceneObject& o) { return Assign(out, c, o); });
   }
   template <class T>
-  void Reference(const char* name, Ref<T>& out) {
+  void OptionalReference(const char* name, Ref<T>& out) {
     Defer(name, [&out](Component* c, SceneObject& o) {
       T* raw = nullptr;
       if (!Assign(raw, c, o)) return false;
@@ -116,43 +97,14 @@ public:
     }
   }
 
-  // A reference the component cannot work without: absent (and not set before, as a retune may leave it
-  // out) is a load error rather than a crash frames later.
-  template <class T>
-  void RequiredReference(const char* name, T& out) {
-    if (Raw(name) == nullptr && !static_cast<bool>(out)) Fail(name, "a reference is required");
-    Reference(name, out);
-  }
-  // Checks on values already read: a zero interval would make a timer fire every frame.
-  void RequirePositive(const char* name, float value) const {
-    if (!(value > 0.0f)) Fail(name, "expected a positive number");
-  }
-  void RequirePositive(const char* name, std::int32_t value) const {
-    if (value <= 0) Fail(name, "expected a positive integer");
-  }
-  void RequireNotNegative(const char* name, float value) const {
-    if (!(value >= 0.0f)) Fail(name, "expected a number of at least 0");
-  }
-  void RequireNotNegative(const char* name, std::int32_t value) const {
-    if (value < 0) Fail(name, "expected an integer of at least 0");
-  }
-
+  // A template the component builds from: absent is a load error unless set before.
   void Template(const char* name, TemplateRef& out);
+  void OptionalTemplate(const char* name, TemplateRef& out);
   void TemplateList(const char* name, std::vector<TemplateRef>& out);
-
-  // For fields with a shape of their own (curves, tables); the caller reports errors through Fail.
-  const Json* Raw(const char* name) { return Take(name); }
-
-  [[noreturn]] void Fail(std::string_view field, std::string_view message) const;
-  const std::string& File() const { return _file; }
-
-  // Every configured key must have been read.
-  void CheckAllRead() const;
 
 private:
   using Binder = std::function<bool(Component*, SceneObject&)>;
 
-  const Json* Take(const char* name);
   void Defer(const char* name, Binder bind);
   void DeferOne(std::string field, const Json& value, Binder bind);
 
@@ -183,13 +135,9 @@ private:
     }
   }
 
-  const Json& _fields;
-  std::string _file;
-  std::string _jsonPath;
   SceneObject* _base;
   ReferenceResolver& _resolver;
   const Templates& _templates;
-  std::set<std::string, std::less<>> _read;
 };
 
 } // namespace vx

@@ -2,6 +2,7 @@
 // Ref<T>: a weak handle to a scene object or component. It reads as empty once its target is destroyed,
 // so a holder that outlives its target makes a decision instead of a crash.
 
+#include <cassert>
 #include <memory>
 
 namespace vx {
@@ -38,7 +39,12 @@ public:
 
   T* Get() const { return _target != nullptr && !_token.expired() ? _target : nullptr; }
   T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  // Reading through an empty Ref is a programming error: decide on IsEmpty() first.
+  T& operator*() const {
+    T* target = Get();
+    assert(target != nullptr && "dereferenced an empty Ref");
+    return *target;
+  }
   explicit operator bool() const { return Get() != nullptr; }
   bool IsEmpty() const { return Get() == nullptr; }
 

@@ -1,6 +1,5 @@
 #include "engine/core/Templates.h"
 
-#include <set>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
@@ -38,50 +37,46 @@ struct Build {
   }
 };
 
-void ApplyTransform(const Json& t, Transform& transform, const std::string& file, const std::string& path) {
-  auto vec = [&](const char* key, glm::vec3& out) {
-    auto it = t.find(key);
-    if (it == t.end()) return;
-    if (it->is_number()) {
-      out = glm::vec3(it->get<float>());
-      return;
-    }
-    if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number())
-      throw ContentError(file + ": " + path + "/" + key + ": expected [x, y, z]");
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-  };
-  if (!t.is_object()) throw ContentError(file + ": " + path + ": expected an object");
-  for (auto it = t.begin(); it != t.end(); ++it)
-    if (it.key() != "position" && it.key() != "rotation" && it.key() != "scale")
-      throw ContentError(file + ": " + path + "/" + it.key() + ": unknown field");
+// A transform's vectors: [x, y, z], or one number for all three.
+void ReadVector(ContentReader& reader, const char* name, glm::vec3& out) {
+  const Json* v = reader.Raw(name);
+  if (v == nullptr) return;
+  float uniform = 0.0f;
+  if (ReadJsonValue(*v, uniform)) {
+    out = glm::vec3(uniform);
+    return;
+  }
+  reader.Field(name, out);
+}
+
+void ApplyTransform(ContentReader& t, Transform& transform) {
   glm::vec3 position = transform.LocalPosition();
-  glm::vec3 rotation{0.0f};
   glm::vec3 scale = transform.LocalScale();
-  vec("position", position);
-  vec("scale", scale);
+  ReadVector(t, "position", position);
+  ReadVector(t, "scale", scale);
   transform.SetLocalPosition(position);
   transform.SetLocalScale(scale);
-  if (t.contains("rotation")) {
-    vec("rotation", rotation);
+  if (t.Has("rotation")) {
+    glm::vec3 rotation{0.0f}; // degrees
+    ReadVector(t, "rotation", rotation);
     transform.SetLocalEulerAngles(rotation);
   }
 }
 
-std::string StringField(const Json& entry, const char* key, const std::string& file, const std::string& path,
-                        const std::string& fallback) {
-  auto it = entry.find(key);
-  if (it == entry.end()) return fallback;
-  if (!it->is_string()) throw ContentError(file + ": " + path + "/" + key + ": expected a string");
-  return it->get<std::string>();
-}
-
-void ApplyCommon(const Json& entry, SceneObject& object, const std::string& file, const std::string& path) {
-  object.SetTag(StringField(entry, "tag", file, path, object.Tag()));
-  if (entry.contains("layer")) object.SetLayer(Layers::IndexOf(StringField(entry, "layer", file, path, "")));
-  if (auto it = entry.find("transform"); it != entry.end()) ApplyTransform(*it, object.GetTransform(), file, path + "/transform");
-  if (auto it = entry.find("active"); it != entry.end()) {
-    if (!it->is_boolean()) throw ContentError(file + ": " + path + "/active: expected true or false");
-    object.SetActive(it->get<bool>());
+void ApplyCommon(ContentReader& entry, SceneObject& object) {
+  std::string tag = object.Tag();
+  entry.Field("tag", tag);
+  object.SetTag(tag);
+  if (entry.Has("layer")) {
+    std::string layer;
+    entry.Field("layer", layer);
+    object.SetLayer(Layers::IndexOf(layer));
+  }
+  entry.Object("transform", [&object](ContentReader& t) { ApplyTransform(t, object.GetTransform()); });
+  if (entry.Has("active")) {
+    bool active = true;
+    entry.Field("active", active);
+    object.SetActive(active);
   }
 }
 
@@ -89,58 +84,55 @@ SceneObject& BuildTemplate(Build& build, const std::string& templatePath, Transf
 
 // `base` is the root of the template being built (references are relative to it); nullptr while building a
 // scene's own objects, whose references start at the scene's roots.
-SceneObject& BuildEntry(Build& build, const Json& entry, const std::string& file, const std::string& path,
+SceneObject& BuildEntry(Build& build, const Json& json, const std::string& file, const std::string& path,
                         Transform* parent, SceneObject* base, bool templateRoot, int depth) {
-  if (!entry.is_object()) throw ContentError(file + ": " + path + ": expected an object");
-  if (auto it = entry.find("template"); it != entry.end()) {
-    for (auto f = entry.begin(); f != entry.end(); ++f) {
-      static const std::set<std::string> allowed{"template", "name", "tag", "layer", "active", "transform"};
-      if (!allowed.contains(f.key())) throw ContentError(file + ": " + path + "/" + f.key() + ": unknown field");
-    }
-    if (!it->is_string()) throw ContentError(file + ": " + path + "/template: expected a template path");
-    SceneObject& copy = BuildTemplate(build, it->get<std::string>(), parent, depth + 1);
-    copy.SetName(StringField(entry, "name", file, path, copy.Name()));
-    ApplyCommon(entry, copy, file, path);
+  ContentReader entry(json, file, path);
+  std::string name = "Object";
+  entry.Field("name", name);
+  if (entry.Has("template")) {
+    std::string copied;
+    entry.Field("template", copied);
+    if (!build.templates.Exists(copied)) entry.Fail("template", "no template '" + copied + "'");
+    SceneObject& copy = BuildTemplate(build, copied, parent, depth + 1);
+    if (entry.Has("name")) copy.SetName(name);
+    ApplyCommon(entry, copy);
+    entry.CheckAllRead();
     return copy;
   }
-  for (auto f = entry.begin(); f != entry.end(); ++f) {
-    static const std::set<std::string> allowed{"name", "tag", "layer", "active", "transform", "components", "children"};
-    if (!allowed.contains(f.key())) throw ContentError(file + ": " + path + "/" + f.key() + ": unknown field");
-  }
-  SceneObject& object = build.world.CreateObject(StringField(entry, "name", file, path, "Object"), parent);
+  SceneObject& object = build.world.CreateObject(name, parent);
   build.created.emplace_back(&object);
-  ApplyCommon(entry, object, file, path);
+  ApplyCommon(entry, object);
   SceneObject* referenceBase = templateRoot ? &object : base;
 
-  if (auto it = entry.find("components"); it != entry.end()) {
-    if (!it->is_array()) throw ContentError(file + ": " + path + "/components: expected an array");
-    for (std::size_t i = 0; i < it->size(); ++i) {
-      const Json& fields = (*it)[i];
-      const std::string componentPath = path + "/components/" + std::to_string(i);
-      if (!fields.is_object() || !fields.contains("type") || !fields["type"].is_string())
-        throw ContentError(file + ": " + componentPath + ": expected an object with a \"type\"");
-      const std::string type = fields["type"].get<std::string>();
+  if (const Json* components = entry.Raw("components")) {
+    if (!components->is_array()) entry.Fail("components", "expected an array");
+    for (std::size_t i = 0; i < components->size(); ++i) {
+      ConfigReader reader((*components)[i], file, entry.PathOf("components") + "/" + std::to_string(i), referenceBase,
+                          build.resolver, build.templates);
+      std::string type;
+      reader.Required("type", type);
       const ComponentRegistry::Entry* registered = ComponentRegistry::Find(type);
-      if (registered == nullptr) throw ContentError(file + ": " + componentPath + "/type: unknown component '" + type + "'");
+      if (registered == nullptr) reader.Fail("type", "unknown component '" + type + "'");
       std::unique_ptr<Component> component = registered->create();
       Component& c = *component;
       TemplateAccess::Attach(object, std::move(component));
-      ConfigReader reader(fields, file, componentPath, referenceBase, build.resolver, build.templates);
       c.Configure(reader);
       reader.CheckAllRead();
     }
   }
-  if (auto it = entry.find("children"); it != entry.end()) {
-    if (!it->is_array()) throw ContentError(file + ": " + path + "/children: expected an array");
-    for (std::size_t i = 0; i < it->size(); ++i)
-      BuildEntry(build, (*it)[i], file, path + "/children/" + std::to_string(i), &object.GetTransform(), referenceBase,
-                 false, depth);
+  if (const Json* children = entry.Raw("children")) {
+    if (!children->is_array()) entry.Fail("children", "expected an array");
+    for (std::size_t i = 0; i < children->size(); ++i)
+      BuildEntry(build, (*children)[i], file, entry.PathOf("children") + "/" + std::to_string(i),
+                 &object.GetTransform(), referenceBase, false, depth);
   }
+  entry.CheckAllRead();
   return object;
 }
 
 SceneObject& BuildTemplate(Build& build, const std::string& templatePath, Transform* parent, int depth) {
-  if (depth > kMaxNesting) throw ContentError(build.templates.FileOf(templatePath).string() + ": templates nest too deeply (a cycle?)");
+  if (depth > kMaxNesting)
+    throw ContentError(build.templates.FileOf(templatePath).string() + ": templates nest too deeply (a cycle?)");
   const Json& json = build.templates.Load(templatePath);
   const std::string file = build.templates.FileOf(templatePath).string();
   return BuildEntry(build, json, file, "", parent, nullptr, true, depth);
@@ -160,6 +152,21 @@ const Json& Templates::Load(const std::string& path) const {
   auto it = _cache.find(path);
   if (it != _cache.end()) return it->second;
   return _cache.emplace(path, LoadJsonFile(FileOf(path))).first->second;
+}
+
+bool Templates::RootHasComponent(const std::string& path, std::string_view type) const {
+  const Json* entry = &Load(path);
+  for (int depth = 0; entry->is_object() && entry->contains("template"); ++depth) {
+    const Json& copied = (*entry)["template"];
+    if (depth > kMaxNesting || !copied.is_string() || !Exists(copied.get<std::string>())) return false;
+    entry = &Load(copied.get<std::string>());
+  }
+  if (!entry->is_object()) return false;
+  auto components = entry->find("components");
+  if (components == entry->end() || !components->is_array()) return false;
+  for (const Json& component : *components)
+    if (component.is_object() && component.contains("type") && component["type"] == type) return true;
+  return false;
 }
 
 SceneObject& Templates::Build(const std::string& path, Transform* parent, const glm::vec3* position,
@@ -191,16 +198,17 @@ SceneObject& Templates::Instantiate(const std::string& path, const glm::vec3& po
 
 std::vector<SceneObject*> Templates::BuildScene(const std::string& sceneName) {
   const std::string path = "Scenes/" + sceneName;
-  const Json& json = Load(path);
   const std::string file = FileOf(path).string();
-  auto objects = json.find("objects");
-  if (!json.is_object() || objects == json.end() || !objects->is_array())
-    throw ContentError(file + ": expected {\"objects\": [...]}");
+  ContentReader scene(Load(path), file, "");
+  const Json* objects = scene.Raw("objects");
+  if (objects == nullptr || !objects->is_array()) scene.Fail("objects", "expected an array of objects");
+  scene.CheckAllRead();
   ::vx::Build build{_world, *this, {}, {}};
   std::vector<SceneObject*> roots;
   build.Guarded([&] {
     for (std::size_t i = 0; i < objects->size(); ++i)
-      roots.push_back(&BuildEntry(build, (*objects)[i], file, "/objects/" + std::to_string(i), nullptr, nullptr, false, 0));
+      roots.push_back(&BuildEntry(build, (*objects)[i], file, scene.PathOf("objects") + "/" + std::to_string(i),
+                                  nullptr, nullptr, false, 0));
     build.resolver.ResolveAll(roots);
   });
   for (SceneObject* root : roots) _world.WakeSubtree(*root);

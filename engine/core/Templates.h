@@ -12,9 +12,12 @@
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Config.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/ContentError.h"
 #include "engine/platform/Json.h"
 
 namespace vx {
@@ -34,6 +37,10 @@ public:
   // Parsed JSON of an asset (template or data), cached. Throws ContentError when missing or malformed.
   const Json& Load(const std::string& path) const;
 
+  // Whether the root object of the template (following copies of other templates) declares a component of
+  // `type`, without building it.
+  bool RootHasComponent(const std::string& path, std::string_view type) const;
+
   // A copy of the template with its own placement, under `parent` when given. Components are created,
   // configured and their references resolved before any OnCreated runs; OnCreated and OnEnabled run
   // before this returns.
@@ -44,6 +51,14 @@ public:
   // At a world position with a local rotation, both in place before any OnCreated runs.
   SceneObject& Instantiate(const std::string& path, const glm::vec3& position, const glm::quat& rotation,
                            Transform* parent = nullptr);
+
+  // The component of type T on the root of a copy of `path`: code that builds a template for one of its
+  // components treats a template without it as the content error it is, naming the file.
+  template <class T>
+  T& RequireOnRoot(SceneObject& copy, const std::string& path, std::string_view typeName) const {
+    if (T* component = copy.template GetComponent<T>()) return *component;
+    throw ContentError(FileOf(path).string() + ": /components: expected a " + std::string(typeName) + " on the root");
+  }
 
   // Builds every root object of a scene file ("Scenes/<name>"); returns them in order.
   std::vector<SceneObject*> BuildScene(const std::string& sceneName);

@@ -2,10 +2,15 @@
 
 namespace vx {
 
+void Input::Queue(PointerChange change) {
+  if (_queuedCount < _queued.size()) _queued[_queuedCount++] = change;
+}
+
 void Input::QueuePress(glm::vec2 position) {
   _queuedPress = true;
   _queuedHeld = true;
   _queuedPosition = position;
+  Queue({PointerChange::Kind::Press, position});
 }
 
 void Input::QueueMove(glm::vec2 position) { _queuedPosition = position; }
@@ -14,6 +19,7 @@ void Input::QueueRelease(glm::vec2 position) {
   _queuedRelease = true;
   _queuedHeld = false;
   _queuedPosition = position;
+  Queue({PointerChange::Kind::Release, position});
 }
 
 void Input::BeginFrame() {
@@ -21,8 +27,11 @@ void Input::BeginFrame() {
   _released = _queuedRelease;
   _held = _queuedHeld;
   _position = _queuedPosition;
+  _changes = _queued;
+  _changeCount = _queuedCount;
   _queuedPress = false;
   _queuedRelease = false;
+  _queuedCount = 0;
 }
 
 } // namespace vx

@@ -1,18 +1,12 @@
 #include "engine/localization/Localization.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/ContentError.h"
+#include "engine/platform/ContentReader.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Trace.h"
 
 namespace vx {
-
-namespace {
-std::string Where(const std::filesystem::path& file, std::string_view path) {
-  return file.string() + ": " + std::string(path) + ": ";
-}
-} // namespace
 
 Localization::Localization(std::filesystem::path assetsRoot) : _root(std::move(assetsRoot) / "Localization") {}
 
@@ -21,31 +15,34 @@ void Localization::EnsureLoaded() {
   _loaded = true;
   const std::filesystem::path file = _root / "Locales.json";
   const Json json = LoadJsonFile(file);
-  if (!json.is_object()) throw ContentError(Where(file, "") + "expected an object");
-  const Json& locales = json.value("locales", Json::array());
-  if (!locales.is_array()) throw ContentError(Where(file, "/locales") + "expected an array");
-  for (std::size_t i = 0; i < locales.size(); ++i) {
-    const Json& l = locales[i];
-    if (!l.is_object() || !l.contains("code") || !l["code"].is_string() || !l.contains("name") || !l["name"].is_string())
-      throw ContentError(Where(file, "/locales/" + std::to_string(i)) + "expected {\"code\": ..., \"name\": ...}");
-    _locales.push_back({l["code"].get<std::string>(), l["name"].get<std::string>()});
-  }
-  auto code = [&](const char* key) -> std::string {
-    auto it = json.find(key);
-    if (it == json.end()) return _locales.empty() ? "" : _locales.front().code;
-    if (!it->is_string()) throw ContentError(Where(file, std::string("/") + key) + "expected a locale code");
-    return it->get<std::string>();
+  ContentReader reader(json, file.string(), "");
+  reader.Objects("locales", [this](ContentReader& entry, std::size_t) {
+    Locale locale;
+    entry.Required("code", locale.code);
+    entry.Required("name", locale.displayName);
+    _locales.push_back(std::move(locale));
+  });
+  // Without a locale every text would show its key.
+  if (_locales.empty()) reader.Fail("locales", "expected at least one locale");
+  const auto listed = [this](const std::string& code) -> std::optional<std::string> {
+    for (const Locale& l : _locales)
+      if (l.code == code) return std::nullopt;
+    return "'" + code + "' is not in \"locales\"";
   };
-  const std::string defaultCode = code("default");
-  _fallbackCode = code("fallback");
+  std::string defaultCode = _locales.front().code;
+  reader.Field("default", defaultCode, listed);
+  _fallbackCode = _locales.front().code;
+  reader.Field("fallback", _fallbackCode, listed);
   for (std::size_t i = 0; i < _locales.size(); ++i)
     if (_locales[i].code == defaultCode) _selected = i;
-  const Json& tables = json.value("tables", Json::object());
-  if (!tables.is_object()) throw ContentError(Where(file, "/tables") + "expected an object of table folders");
-  for (auto it = tables.begin(); it != tables.end(); ++it) {
-    if (!it->is_string()) throw ContentError(Where(file, "/tables/" + it.key()) + "expected a folder name");
-    _tableFolders.emplace(it.key(), it->get<std::string>());
-  }
+  reader.Object("tables", [this](ContentReader& tables) {
+    for (const std::string& name : tables.Keys()) {
+      std::string folder;
+      tables.Required(name.c_str(), folder);
+      _tableFolders.emplace(name, std::move(folder));
+    }
+  });
+  reader.CheckAllRead();
 }
 
 const std::vector<Locale>& Localization::AvailableLocales() {
@@ -87,10 +84,11 @@ const Localization::Table* Localization::TableFor(std::string_view table, const 
   Table entries;
   if (std::filesystem::exists(file)) {
     const Json json = LoadJsonFile(file);
-    if (!json.is_object()) throw ContentError(Where(file, "") + "expected an object of strings");
-    for (auto it = json.begin(); it != json.end(); ++it) {
-      if (!it->is_string()) throw ContentError(Where(file, "/" + it.key()) + "expected a string");
-      entries.emplace(it.key(), it->get<std::string>());
+    ContentReader reader(json, file.string(), "");
+    for (const std::string& key : reader.Keys()) {
+      std::string text;
+      reader.Required(key.c_str(), text);
+      entries.emplace(key, std::move(text));
     }
   }
   return &_tables.emplace(cacheKey, std::move(entries)).first->second;
@@ -114,8 +112,8 @@ void Localization::CheckTablesShareKeys() {
         for (const Locale& other : _locales) {
           const Table* entries = TableFor(table, other.code);
           if (entries->find(entry.first) != entries->end()) continue;
-          throw ContentError(Where(TableFile(folder, other.code), "/" + entry.first) + "missing: the " + owner.code +
-                             " table has this key");
+          throw ContentError(TableFile(folder, other.code).string() + ": /" + entry.first + ": missing: the " +
+                             owner.code + " table has this key");
         }
       }
     }

@@ -1,6 +1,9 @@
 #include "engine/platform/Json.h"
 
 #include <charconv>
+#include <cmath>
+#include <set>
+#include <vector>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -39,22 +42,82 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error) {
   }
 }
 
+namespace {
+
+// Follows the parser through the document to name the JSON path of a key given twice in one object.
+class DuplicateKeyFinder {
+public:
+  explicit DuplicateKeyFinder(std::string file) : _file(std::move(file)) {}
+
+  bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+    case Json::parse_event_t::object_start:
+    case Json::parse_event_t::array_start:
+      NextElement();
+      _frames.push_back(Frame{event == Json::parse_event_t::array_start, 0, 0, {}, {}});
+      break;
+    case Json::parse_event_t::object_end:
+    case Json::parse_event_t::array_end:
+      if (!_frames.empty()) _frames.pop_back();
+      break;
+    case Json::parse_event_t::key: {
+      Frame& top = _frames.back();
+      top.key = parsed.get<std::string>();
+      if (!top.keys.insert(top.key).second) throw ContentError(_file + ": " + PathHere() + ": duplicate field");
+      break;
+    }
+    case Json::parse_event_t::value:
+      NextElement();
+      break;
+    }
+    return true;
+  }
+
+private:
+  struct Frame {
+    bool array;
+    std::size_t next;  // index the array's next element gets
+    std::size_t index; // index of the array's current element
+    std::string key;   // the object's current key
+    std::set<std::string> keys;
+  };
+
+  void NextElement() {
+    if (!_frames.empty() && _frames.back().array) _frames.back().index = _frames.back().next++;
+  }
+  std::string PathHere() const {
+    std::string path;
+    for (const Frame& f : _frames) path += "/" + (f.array ? std::to_string(f.index) : f.key);
+    return path;
+  }
+
+  std::string _file;
+  std::vector<Frame> _frames;
+};
+
+} // namespace
+
 Json LoadJsonFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) throw ContentError(file.string() + ": is a folder, not a file");
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     throw ContentError(file.string() + ": cannot open file");
   }
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxContentFileBytes)
+    throw ContentError(file.string() + ": larger than " + std::to_string(kMaxContentFileBytes >> 20) + " MB");
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) {
     throw ContentError(file.string() + ": cannot read file");
   }
-  std::string error;
-  std::optional<Json> parsed = ParseJson(text.str(), &error);
-  if (!parsed) {
-    throw ContentError(file.string() + ": " + error);
+  const std::string content = text.str();
+  try {
+    return Json::parse(content.begin(), content.end(), DuplicateKeyFinder(file.string()));
+  } catch (const Json::exception& e) {
+    throw ContentError(file.string() + ": " + e.what());
   }
-  return std::move(*parsed);
 }
 
 Json FloatToJson(float value) {
@@ -69,70 +132,59 @@ Json FloatToJson(float value) {
   return std::strtod(buffer, nullptr);
 }
 
-bool ReadField(const Json& obj, const char* key, std::int32_t& out) {
-  bool isObject = false;
-  const Json* field = FindField(obj, key, isObject);
-  if (field == nullptr) {
-    return isObject;
-  }
+bool ReadJsonValue(const Json& value, std::int32_t& out) {
   constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
   constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-  if (field->is_number_unsigned()) {
-    const auto value = field->get<std::uint64_t>();
-    if (value > static_cast<std::uint64_t>(kMax)) {
-      return false;
-    }
-    out = static_cast<std::int32_t>(value);
+  if (value.is_number_unsigned()) {
+    const auto v = value.get<std::uint64_t>();
+    if (v > static_cast<std::uint64_t>(kMax)) return false;
+    out = static_cast<std::int32_t>(v);
     return true;
   }
-  if (field->is_number_integer()) {
-    const auto value = field->get<std::int64_t>();
-    if (value < kMin || value > kMax) {
-      return false;
-    }
-    out = static_cast<std::int32_t>(value);
+  if (value.is_number_integer()) {
+    const auto v = value.get<std::int64_t>();
+    if (v < kMin || v > kMax) return false;
+    out = static_cast<std::int32_t>(v);
     return true;
   }
   return false;
 }
 
-bool ReadField(const Json& obj, const char* key, bool& out) {
-  bool isObject = false;
-  const Json* field = FindField(obj, key, isObject);
-  if (field == nullptr) {
-    return isObject;
-  }
-  if (!field->is_boolean()) {
-    return false;
-  }
-  out = field->get<bool>();
+bool ReadJsonValue(const Json& value, bool& out) {
+  if (!value.is_boolean()) return false;
+  out = value.get<bool>();
   return true;
 }
 
-bool ReadField(const Json& obj, const char* key, float& out) {
-  bool isObject = false;
-  const Json* field = FindField(obj, key, isObject);
-  if (field == nullptr) {
-    return isObject;
-  }
-  if (!field->is_number()) {
-    return false;
-  }
-  out = field->get<float>();
+bool ReadJsonValue(const Json& value, float& out) {
+  if (!value.is_number()) return false;
+  const auto v = value.get<double>();
+  if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+  out = static_cast<float>(v);
   return true;
 }
 
-bool ReadField(const Json& obj, const char* key, std::string& out) {
-  bool isObject = false;
-  const Json* field = FindField(obj, key, isObject);
-  if (field == nullptr) {
-    return isObject;
-  }
-  if (!field->is_string()) {
-    return false;
-  }
-  out = field->get<std::string>();
+bool ReadJsonValue(const Json& value, std::string& out) {
+  if (!value.is_string()) return false;
+  out = value.get<std::string>();
   return true;
 }
+
+namespace {
+
+template <class T>
+bool ReadFieldOf(const Json& obj, const char* key, T& out) {
+  bool isObject = false;
+  const Json* field = FindField(obj, key, isObject);
+  if (field == nullptr) return isObject;
+  return ReadJsonValue(*field, out);
+}
+
+} // namespace
+
+bool ReadField(const Json& obj, const char* key, std::int32_t& out) { return ReadFieldOf(obj, key, out); }
+bool ReadField(const Json& obj, const char* key, bool& out) { return ReadFieldOf(obj, key, out); }
+bool ReadField(const Json& obj, const char* key, float& out) { return ReadFieldOf(obj, key, out); }
+bool ReadField(const Json& obj, const char* key, std::string& out) { return ReadFieldOf(obj, key, out); }
 
 } // namespace vx

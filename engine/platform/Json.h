@@ -24,12 +24,21 @@ std::string ToCompactJson(const Json& value);
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 
 // Reads and parses an asset file. Throws ContentError("<file>: <reason>") when the file is missing,
-// unreadable or not JSON.
+// unreadable, larger than kMaxContentFileBytes or not JSON, and "<file>: <JSON path>: duplicate field" when
+// an object names a key twice (the parser would keep the last one without a word).
+inline constexpr std::uintmax_t kMaxContentFileBytes = 16u << 20;
 Json LoadJsonFile(const std::filesystem::path& file);
 
 // A float as the JSON number with the shortest text that reads back as the same float
 // (0.1f is written 0.1, not 0.10000000149011612).
 Json FloatToJson(float value);
+
+// Typed reading of one value: false (and `out` untouched) when the value is not of that type. Integers must
+// be whole numbers within the 32-bit range; floats any number that stays finite as a float.
+bool ReadJsonValue(const Json& value, std::int32_t& out);
+bool ReadJsonValue(const Json& value, bool& out);
+bool ReadJsonValue(const Json& value, float& out);
+bool ReadJsonValue(const Json& value, std::string& out);
 
 // Typed readers for record deserialisation. An absent key leaves `out` at its default and returns
 // true; a value of the wrong type (or an `obj` that is not an object) leaves `out` untouched and

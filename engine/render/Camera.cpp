@@ -18,12 +18,11 @@ constexpr float kMinDepth = 1e-6f; // world units; keeps points at the camera's 
 
 void Camera::Configure(ConfigReader& reader) {
   reader.Field("fieldOfView", _fieldOfView);
-  reader.Field("near", _near);
+  reader.Field("near", _near, Positive);
   reader.Field("far", _far);
   reader.Field("main", _main);
   reader.Color("background", _background);
   if (!(_fieldOfView > 0.0f && _fieldOfView < 180.0f)) reader.Fail("fieldOfView", "expected degrees in (0, 180)");
-  if (!(_near > 0.0f)) reader.Fail("near", "expected a distance above 0");
   if (!(_far > _near)) reader.Fail("far", "expected a distance beyond \"near\"");
 }
 

@@ -14,8 +14,7 @@ namespace vx {
 VX_REGISTER_COMPONENT(CameraAspectFit);
 
 void CameraAspectFit::Configure(ConfigReader& reader) {
-  reader.Field("referenceAspect", _referenceAspect);
-  reader.RequirePositive("referenceAspect", _referenceAspect);
+  reader.Field("referenceAspect", _referenceAspect, Positive);
 }
 
 void CameraAspectFit::OnCreated() {

@@ -12,8 +12,7 @@ namespace vx {
 VX_REGISTER_COMPONENT(ClipPlayer);
 
 void ClipPlayer::Configure(ConfigReader& reader) {
-  reader.Field("speed", _speed);
-  if (_speed < 0.0f) reader.Fail("speed", "expected a multiplier, at least 0");
+  reader.Field("speed", _speed, NotNegative);
   const Json* value = reader.Raw("clip");
   if (value == nullptr) return;
   if (!value->is_string()) reader.Fail("clip", "expected a clip path");

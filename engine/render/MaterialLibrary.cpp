@@ -9,30 +9,23 @@ namespace vx {
 
 MaterialLibrary::MaterialLibrary(Engine& engine) : _engine(engine) {}
 
-void MaterialLibrary::Parse(const Json& json, Material& out, const FieldError& fail) {
-  if (!json.is_object()) fail("", "expected a material object");
-  for (auto it = json.begin(); it != json.end(); ++it) {
-    const std::string& key = it.key();
-    if (key == "shader") {
-      if (!it->is_string()) fail(key, "expected a string");
-      out.SetShader(it->get<std::string>());
-    } else if (key == "color") {
-      auto color = ParseColor(*it);
-      if (!color) fail(key, "expected a colour: [r, g, b(, a)] or \"#RRGGBB(AA)\"");
-      out.SetColor(*color);
-    } else if (key == "colors") {
-      if (!it->is_object()) fail(key, "expected an object of colours by property name");
-      for (auto p = it->begin(); p != it->end(); ++p) {
-        auto color = ParseColor(*p);
-        if (!color) fail(key + "/" + p.key(), "expected a colour: [r, g, b(, a)] or \"#RRGGBB(AA)\"");
-        if (out.ColorProperties().size() == Material::kMaxColorProperties)
-          fail(key + "/" + p.key(), "at most " + std::to_string(Material::kMaxColorProperties) + " colour properties");
-        out.SetColor(std::string_view(p.key()), *color);
-      }
-    } else {
-      fail(key, "unknown field");
+void MaterialLibrary::Parse(ContentReader& reader, Material& out) {
+  std::string shader = out.Shader();
+  reader.Field("shader", shader);
+  out.SetShader(shader);
+  glm::vec4 color = out.Color();
+  reader.Color("color", color);
+  out.SetColor(color);
+  reader.Object("colors", [&out](ContentReader& colors) {
+    for (const std::string& name : colors.Keys()) {
+      if (out.ColorProperties().size() == Material::kMaxColorProperties)
+        colors.Fail(name, "at most " + std::to_string(Material::kMaxColorProperties) + " colour properties");
+      glm::vec4 value{1.0f};
+      colors.Color(name.c_str(), value);
+      out.SetColor(std::string_view(name), value);
     }
-  }
+  });
+  reader.CheckAllRead();
 }
 
 std::shared_ptr<Material> MaterialLibrary::Load(const std::string& path) {
@@ -40,9 +33,8 @@ std::shared_ptr<Material> MaterialLibrary::Load(const std::string& path) {
   const Json& json = _engine.GetTemplates().Load(path);
   const std::string file = _engine.GetTemplates().FileOf(path).string();
   auto material = std::make_shared<Material>(path);
-  Parse(json, *material, [&](const std::string& field, const std::string& message) {
-    throw ContentError(file + ": /" + field + ": " + message);
-  });
+  ContentReader reader(json, file, "");
+  Parse(reader, *material);
   _cache.emplace(path, material);
   return material;
 }
@@ -62,9 +54,7 @@ void ReadMaterial(ConfigReader& reader, const char* field, std::shared_ptr<Mater
   }
   if (!value->is_object()) reader.Fail(field, "expected a material path or a material object");
   auto material = std::make_shared<Material>("(inline)");
-  MaterialLibrary::Parse(*value, *material, [&](const std::string& sub, const std::string& message) {
-    reader.Fail(sub.empty() ? std::string(field) : std::string(field) + "/" + sub, message);
-  });
+  reader.Object(field, [&material](ContentReader& own) { MaterialLibrary::Parse(own, *material); });
   out = std::move(material);
 }
 

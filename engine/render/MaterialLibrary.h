@@ -6,7 +6,6 @@
 //   { "shader": "lit", "color": [0.9, 0.9, 1.0, 1.0], "colors": { "_ColorDim": "#3A4A80FF" } }
 // Every field is optional (white, "lit", no properties); unknown fields are content errors.
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,19 +19,17 @@ namespace vx {
 class Engine;
 
 class ConfigReader;
+class ContentReader;
 
 class MaterialLibrary final {
 public:
-  // Reports a bad field (path relative to the material) by throwing ContentError.
-  using FieldError = std::function<void(const std::string& field, const std::string& message)>;
-
   explicit MaterialLibrary(Engine& engine);
 
   // The shared material of an asset. Throws ContentError naming the file and field when it is unusable.
   std::shared_ptr<Material> Load(const std::string& path);
 
-  // Fills `out` from a material's JSON.
-  static void Parse(const Json& json, Material& out, const FieldError& fail);
+  // Fills `out` from a material's JSON object.
+  static void Parse(ContentReader& reader, Material& out);
 
 private:
   Engine& _engine;

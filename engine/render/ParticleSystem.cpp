@@ -23,13 +23,16 @@ constexpr float kMinLifetime = 1e-4f;       // seconds
 void ReadRange(ConfigReader& reader, const char* field, ValueRange<float>& out) {
   const Json* v = reader.Raw(field);
   if (v == nullptr) return;
-  if (v->is_number()) {
-    out = ValueRange<float>(v->get<float>());
+  float single = 0.0f;
+  if (ReadJsonValue(*v, single)) {
+    out = ValueRange<float>(single);
     return;
   }
-  if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
+  float low = 0.0f;
+  float high = 0.0f;
+  if (!v->is_array() || v->size() != 2 || !ReadJsonValue((*v)[0], low) || !ReadJsonValue((*v)[1], high))
     reader.Fail(field, "expected a number or [min, max]");
-  out = ValueRange<float>((*v)[0].get<float>(), (*v)[1].get<float>());
+  out = ValueRange<float>(low, high);
 }
 
 void ReadColorRange(ConfigReader& reader, const char* field, ValueRange<glm::vec4>& out) {
@@ -51,38 +54,26 @@ void ReadColorRange(ConfigReader& reader, const char* field, ValueRange<glm::vec
 }
 
 void ReadShape(ConfigReader& reader, EmitterShape& out) {
+  const auto kind = [&out](ContentReader& at, const char* field) {
+    at.Enum(field, out.kind,
+            {{"point", EmitterShape::Kind::Point},
+             {"sphere", EmitterShape::Kind::Sphere},
+             {"box", EmitterShape::Kind::Box},
+             {"cone", EmitterShape::Kind::Cone}});
+  };
   const Json* v = reader.Raw("shape");
   if (v == nullptr) return;
-  const auto kindOf = [&](const Json& name, const std::string& field) {
-    static constexpr std::pair<const char*, EmitterShape::Kind> kinds[] = {{"point", EmitterShape::Kind::Point},
-                                                                           {"sphere", EmitterShape::Kind::Sphere},
-                                                                           {"box", EmitterShape::Kind::Box},
-                                                                           {"cone", EmitterShape::Kind::Cone}};
-    if (name.is_string())
-      for (const auto& [text, kind] : kinds)
-        if (name.get_ref<const std::string&>() == text) return kind;
-    reader.Fail(field, "expected one of point, sphere, box, cone");
-  };
   if (v->is_string()) {
-    out.kind = kindOf(*v, "shape");
+    kind(reader, "shape");
     return;
   }
   if (!v->is_object()) reader.Fail("shape", "expected a shape name or a shape object");
-  for (auto it = v->begin(); it != v->end(); ++it) {
-    const std::string field = "shape/" + it.key();
-    if (it.key() == "type") {
-      out.kind = kindOf(*it, field);
-    } else if (it.key() == "radius" || it.key() == "angle") {
-      if (!it->is_number()) reader.Fail(field, "expected a number");
-      (it.key() == "radius" ? out.radius : out.angle) = it->get<float>();
-    } else if (it.key() == "size") {
-      if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number())
-        reader.Fail(field, "expected [x, y, z]");
-      out.size = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-    } else {
-      reader.Fail(field, "unknown field");
-    }
-  }
+  reader.Object("shape", [&](ContentReader& shape) {
+    kind(shape, "type");
+    shape.Field("radius", out.radius);
+    shape.Field("angle", out.angle);
+    shape.Field("size", out.size);
+  });
 }
 
 } // namespace
@@ -91,16 +82,12 @@ ParticleSystem::ParticleSystem() { _particles.reserve(_maxParticles); }
 
 void ParticleSystem::Configure(ConfigReader& reader) {
   std::int32_t budget = static_cast<std::int32_t>(_maxParticles);
-  reader.Field("maxParticles", budget);
-  if (budget < 0 || budget > kMaxBudget) reader.Fail("maxParticles", "expected 0 to " + std::to_string(kMaxBudget));
+  reader.Field("maxParticles", budget, InRange{0, kMaxBudget});
   reader.Field("looping", _looping);
-  reader.Field("duration", _duration);
-  if (!(_duration > 0.0f)) reader.Fail("duration", "expected seconds above 0");
+  reader.Field("duration", _duration, Positive);
   reader.Field("playOnEnable", _playOnEnable);
-  reader.Field("rateOverTime", _rateOverTime);
-  if (_rateOverTime < 0.0f) reader.Fail("rateOverTime", "expected particles per second, at least 0");
-  reader.Field("burst", _burst);
-  if (_burst < 0) reader.Fail("burst", "expected a count, at least 0");
+  reader.Field("rateOverTime", _rateOverTime, NotNegative);
+  reader.Field("burst", _burst, NotNegative);
   ReadRange(reader, "startLifetime", _startLifetime);
   ReadRange(reader, "startSpeed", _startSpeed);
   ReadRange(reader, "startSize", _startSize);

@@ -13,7 +13,7 @@
 
 namespace vx {
 
-class TimedTask {
+class [[nodiscard]] TimedTask {
 public:
   struct promise_type {
     enum class Wait { None, Frame, Seconds };

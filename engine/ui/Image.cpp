@@ -18,8 +18,7 @@ void Image::Configure(ConfigReader& reader) {
                {"radial", FillDirection::Radial}});
   reader.Field("fillFraction", _fillFraction);
   SetFillFraction(_fillFraction);
-  reader.Field("cornerRadius", _cornerRadius);
-  if (_cornerRadius < 0.0f) reader.Fail("cornerRadius", "expected reference pixels >= 0");
+  reader.Field("cornerRadius", _cornerRadius, NotNegative); // reference pixels
 }
 
 void Image::SetFillFraction(float fraction) { _fillFraction = std::clamp(fraction, 0.0f, 1.0f); }

@@ -14,15 +14,15 @@ void TextLabel::Configure(ConfigReader& reader) {
   std::string text = _text;
   reader.Field("text", text);
   SetText(text);
-  reader.Field("fontSize", _fontSize);
-  if (_fontSize <= 0.0f) reader.Fail("fontSize", "expected a positive number");
+  reader.Field("fontSize", _fontSize, Positive);
   _fit.fontSize = _fontSize;
   _fit.minFontSize = _fontSize * 0.5f;
-  reader.Field("minFontSize", _fit.minFontSize);
-  if (!(_fit.minFontSize > 0.0f) || _fit.minFontSize > _fontSize)
-    reader.Fail("minFontSize", "expected a positive number no larger than fontSize");
-  reader.Field("maxLines", _fit.maxLines);
-  reader.RequirePositive("maxLines", _fit.maxLines);
+  const auto noLargerThanFontSize = [this](float size) -> std::optional<std::string> {
+    if (size <= _fontSize) return std::nullopt;
+    return std::string("expected a positive number no larger than fontSize");
+  };
+  reader.Field("minFontSize", _fit.minFontSize, Positive, noLargerThanFontSize);
+  reader.Field("maxLines", _fit.maxLines, Positive);
   ++_revision;
   reader.Field("literal", _literal);
   reader.Enum("alignment", _alignment,

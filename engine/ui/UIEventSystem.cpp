@@ -38,20 +38,13 @@ template <class Handler> Handler* LiveHandler(const Ref<Component>& receiver) {
 UIEventSystem::UIEventSystem(Engine& engine) : _engine(engine) {}
 
 void UIEventSystem::DispatchPointer() {
-  const Input& input = _engine.GetInput();
-  const bool pressed = input.PointerPressedThisFrame();
-  const bool released = input.PointerReleasedThisFrame();
-  if (!pressed && !released) return;
-  const glm::vec2 screen = input.PointerPosition();
-  const PointerEvent event{screen, ReferenceScreen::Of(_engine).ToReference(screen)};
-  // Both in one frame: still held means the old touch ended and a new one began, otherwise a quick tap.
-  if (pressed && released && input.PointerHeld()) {
-    Release(event);
-    Press(event);
-    return;
+  // In the order they happened, each where it happened: a tap and a new touch in one frame stay a tap and
+  // a touch.
+  for (const PointerChange& change : _engine.GetInput().PointerChangesThisFrame()) {
+    const PointerEvent event{change.position, ReferenceScreen::Of(_engine).ToReference(change.position)};
+    if (change.kind == PointerChange::Kind::Press) Press(event);
+    else Release(event);
   }
-  if (pressed) Press(event);
-  if (released) Release(event);
 }
 
 SceneObject* UIEventSystem::TargetAt(glm::vec2 referencePoint) {

@@ -19,8 +19,8 @@ void GameBootstrapper::OnCreated() {
   StringDatabase().CheckTablesShareKeys();
   CheckLabelKeys(templates, _curtainTemplate.path);
   vx::SceneObject& curtainObject = templates.Instantiate(_curtainTemplate);
-  LoadingCurtain* curtain = curtainObject.GetComponent<LoadingCurtain>();
-  _game = std::make_unique<Game>(*this, *curtain);
+  LoadingCurtain& curtain = templates.RequireOnRoot<LoadingCurtain>(curtainObject, _curtainTemplate.path, "LoadingCurtain");
+  _game = std::make_unique<Game>(*this, curtain);
   // Runs the synchronous part of the boot chain before this object is marked to survive scene loads.
   _game->StateMachine->Enter<BootstrapState>();
   Owner().MarkPersistent();

@@ -27,14 +27,14 @@ void LoadingCurtain::Configure(vx::ConfigReader& r) {
   r.Color("_startColorGlowText", _startColorGlowText);
   r.Color("_targetColorGlowText", _targetColorGlowText);
   r.Reference("_loadingLabel", _loadingLabel);
-  r.Field("_delayBeforeColorAnimation", _delayBeforeColorAnimation);
-  r.Field("_durationColorFadeOut", _durationColorFadeOut);
-  r.Field("_durationColorFadeIn", _durationColorFadeIn);
-  r.Field("_delayBeforePointAnimation", _delayBeforePointAnimation);
-  r.Field("_timeBetweenChangingText", _timeBetweenChangingText);
-  r.Field("_delayBeforeAnimation", _delayBeforeAnimation);
-  r.Field("_stepFading", _stepFading);
-  r.Field("_delayAfterStepFading", _delayAfterStepFading);
+  r.Field("_delayBeforeColorAnimation", _delayBeforeColorAnimation, vx::NotNegative);
+  r.Field("_durationColorFadeOut", _durationColorFadeOut, vx::NotNegative);
+  r.Field("_durationColorFadeIn", _durationColorFadeIn, vx::NotNegative);
+  r.Field("_delayBeforePointAnimation", _delayBeforePointAnimation, vx::NotNegative);
+  r.Field("_timeBetweenChangingText", _timeBetweenChangingText, vx::Positive);
+  r.Field("_delayBeforeAnimation", _delayBeforeAnimation, vx::NotNegative);
+  r.Field("_stepFading", _stepFading, vx::Positive);
+  r.Field("_delayAfterStepFading", _delayAfterStepFading, vx::NotNegative);
 }
 
 void LoadingCurtain::OnCreated() { Owner().MarkPersistent(); }

@@ -13,15 +13,11 @@ VX_REGISTER_COMPONENT(HeroAnimator);
 VX_ANIMATION_EVENT(HeroAnimator, EndFalling);
 
 void HeroAnimator::Configure(vx::ConfigReader& config) {
-  config.RequiredReference("_animator", _animator);
-  config.Field("_timeBetweenSpeedScaling", _timeBetweenSpeedScaling);
-  config.Field("_stepScalingSpeed", _stepScalingSpeed);
-  config.Field("_speed", _speed);
-  config.Field("_maxSpeed", _maxSpeed);
-  config.RequirePositive("_timeBetweenSpeedScaling", _timeBetweenSpeedScaling);
-  config.RequirePositive("_stepScalingSpeed", _stepScalingSpeed);
-  config.RequirePositive("_speed", _speed);
-  config.RequirePositive("_maxSpeed", _maxSpeed);
+  config.Reference("_animator", _animator);
+  config.Field("_timeBetweenSpeedScaling", _timeBetweenSpeedScaling, vx::Positive);
+  config.Field("_stepScalingSpeed", _stepScalingSpeed, vx::Positive);
+  config.Field("_speed", _speed, vx::Positive);
+  config.Field("_maxSpeed", _maxSpeed, vx::Positive);
 }
 
 void HeroAnimator::Construct(InputHandler* inputHandler) { _inputHandler = inputHandler; }

@@ -19,12 +19,9 @@ void HeroColorInfluencer::Configure(vx::ConfigReader& config) {
   if (config.Raw("_currentMaterial") == nullptr && !_currentMaterial)
     config.Fail("_currentMaterial", "a material is required");
   vx::ReadMaterial(config, "_currentMaterial", _currentMaterial);
-  config.Field("_numberOfLoops", _numberOfLoops);
-  config.Field("_durationFadeIn", _durationFadeIn);
-  config.Field("_durationFadeOut", _durationFadeOut);
-  config.RequirePositive("_numberOfLoops", _numberOfLoops);
-  config.RequirePositive("_durationFadeIn", _durationFadeIn);
-  config.RequirePositive("_durationFadeOut", _durationFadeOut);
+  config.Field("_numberOfLoops", _numberOfLoops, vx::Positive);
+  config.Field("_durationFadeIn", _durationFadeIn, vx::Positive);
+  config.Field("_durationFadeOut", _durationFadeOut, vx::Positive);
 }
 
 void HeroColorInfluencer::Pulse() {

@@ -16,9 +16,9 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(HeroDeath);
 
 void HeroDeath::Configure(vx::ConfigReader& config) {
-  config.RequiredReference("_energy", _energy);
-  config.RequiredReference("_animator", _animator);
-  config.RequiredReference("_colorInfluencer", _colorInfluencer);
+  config.Reference("_energy", _energy);
+  config.Reference("_animator", _animator);
+  config.Reference("_colorInfluencer", _colorInfluencer);
 }
 
 void HeroDeath::OnStarted() {

@@ -20,24 +20,17 @@ constexpr float NotFullLowerMargin = 20.0f;
 } // namespace
 
 void HeroEnergy::Configure(vx::ConfigReader& config) {
-  config.RequiredReference("_death", _death);
+  config.Reference("_death", _death);
   config.Field("_defaultEnergyValue", _defaultEnergyValue);
   config.Field("_maxEnergyValue", _maxEnergyValue);
-  config.Field("_timeBetweenDecreaseEnergy", _timeBetweenDecreaseEnergy);
-  config.Field("_durationBoosting", _durationBoosting);
-  config.Field("_delayBeforeMultipleDecrease", _delayBeforeMultipleDecrease);
-  config.Field("_stepDecrease", _stepDecrease);
-  config.Field("_stepMultipleDecrease", _stepMultipleDecrease);
-  config.Field("_maxMultipleDecrease", _maxMultipleDecrease);
-  config.Field("_ratioBoosting", _ratioBoosting);
+  config.Field("_timeBetweenDecreaseEnergy", _timeBetweenDecreaseEnergy, vx::Positive);
+  config.Field("_durationBoosting", _durationBoosting, vx::Positive);
+  config.Field("_delayBeforeMultipleDecrease", _delayBeforeMultipleDecrease, vx::Positive);
+  config.Field("_stepDecrease", _stepDecrease, vx::Positive);
+  config.Field("_stepMultipleDecrease", _stepMultipleDecrease, vx::Positive);
+  config.Field("_maxMultipleDecrease", _maxMultipleDecrease, vx::Positive);
+  config.Field("_ratioBoosting", _ratioBoosting, vx::Positive);
   config.Field("_startMultipleDecrease", _startMultipleDecrease);
-  config.RequirePositive("_timeBetweenDecreaseEnergy", _timeBetweenDecreaseEnergy);
-  config.RequirePositive("_durationBoosting", _durationBoosting);
-  config.RequirePositive("_delayBeforeMultipleDecrease", _delayBeforeMultipleDecrease);
-  config.RequirePositive("_stepDecrease", _stepDecrease);
-  config.RequirePositive("_stepMultipleDecrease", _stepMultipleDecrease);
-  config.RequirePositive("_maxMultipleDecrease", _maxMultipleDecrease);
-  config.RequirePositive("_ratioBoosting", _ratioBoosting);
 }
 
 void HeroEnergy::Init() {

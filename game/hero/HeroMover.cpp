@@ -14,10 +14,8 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(HeroMover);
 
 void HeroMover::Configure(vx::ConfigReader& config) {
-  config.Field("_speed", _speed);
-  config.Field("_limitX", _limitX);
-  config.RequirePositive("_speed", _speed);
-  config.RequirePositive("_limitX", _limitX);
+  config.Field("_speed", _speed, vx::Positive);
+  config.Field("_limitX", _limitX, vx::Positive);
 }
 
 void HeroMover::Construct(InputHandler* inputHandler) { _inputHandler = inputHandler; }

@@ -10,11 +10,10 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(HeroShadow);
 
 void HeroShadow::Configure(vx::ConfigReader& config) {
-  config.Field("_speedScaling", _speedScaling);
+  config.Field("_speedScaling", _speedScaling, vx::Positive);
   config.Field("_minValue", _minValue);
   config.Field("_maxValue", _maxValue);
-  config.RequiredReference("_holder", _holder);
-  config.RequirePositive("_speedScaling", _speedScaling);
+  config.Reference("_holder", _holder);
   if (!(_minValue < _maxValue)) config.Fail("_maxValue", "expected a value above _minValue");
 }
 

@@ -12,13 +12,12 @@ VX_REGISTER_COMPONENT(HeroVFX);
 
 void HeroVFX::Configure(vx::ConfigReader& config) {
   config.ReferenceList("_enginesPatricles", _enginesPatricles);
-  config.RequiredReference("_boosterParticle", _boosterParticle);
-  config.RequiredReference("_batteryParticle", _batteryParticle);
-  config.RequiredReference("_boostingBatteryTransform", _boostingBatteryTransform);
-  config.RequiredReference("_defaultBatteryTransform", _defaultBatteryTransform);
+  config.Reference("_boosterParticle", _boosterParticle);
+  config.Reference("_batteryParticle", _batteryParticle);
+  config.Reference("_boostingBatteryTransform", _boostingBatteryTransform);
+  config.Reference("_defaultBatteryTransform", _defaultBatteryTransform);
   config.ReferenceList("_lightingParticles", _lightingParticles);
-  config.Field("_durationLighting", _durationLighting);
-  config.RequirePositive("_durationLighting", _durationLighting);
+  config.Field("_durationLighting", _durationLighting, vx::Positive);
 }
 
 void HeroVFX::OnCreated() { _batteryParticleTransform = &_batteryParticle->GetTransform(); }

@@ -35,14 +35,14 @@ void TracePickup(const char* kind, std::int32_t count) {
 } // namespace
 
 void HeroView::Configure(vx::ConfigReader& config) {
-  config.RequiredReference("_mover", _mover);
-  config.RequiredReference("_animator", _animator);
-  config.RequiredReference("_energy", _energy);
-  config.RequiredReference("_death", _death);
-  config.RequiredReference("_vfx", _vfx);
-  config.RequiredReference("_shadow", _shadow);
-  config.RequiredReference("_collisionHandler", _collisionHandler);
-  config.RequiredReference("_colorInfluencer", _colorInfluencer);
+  config.Reference("_mover", _mover);
+  config.Reference("_animator", _animator);
+  config.Reference("_energy", _energy);
+  config.Reference("_death", _death);
+  config.Reference("_vfx", _vfx);
+  config.Reference("_shadow", _shadow);
+  config.Reference("_collisionHandler", _collisionHandler);
+  config.Reference("_colorInfluencer", _colorInfluencer);
 }
 
 void HeroView::Construct(ISoundService* soundService, IPersistentProgressService* progressService) {

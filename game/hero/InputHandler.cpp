@@ -30,8 +30,7 @@ std::optional<glm::vec3> PointUnder(glm::vec2 screenPosition, float maxDistance,
 } // namespace
 
 void InputHandler::Configure(vx::ConfigReader& config) {
-  config.Field("_durationFadeIn", _durationFadeIn);
-  config.RequirePositive("_durationFadeIn", _durationFadeIn);
+  config.Field("_durationFadeIn", _durationFadeIn, vx::Positive);
 }
 
 void InputHandler::OnCreated() {
@@ -41,16 +40,18 @@ void InputHandler::OnCreated() {
 
 void InputHandler::OnFrame() {
   const vx::Input& input = vx::Engine::Current().GetInput();
-  if (input.PointerHeld()) _screenPosition = input.PointerPosition();
-  if (input.PointerPressedThisFrame()) {
+  for (const vx::PointerChange& change : input.PointerChangesThisFrame()) {
+    if (change.kind == vx::PointerChange::Kind::Release) {
+      _onPlayer = false;
+      _isCheck = true;
+      continue;
+    }
     // A press while still pressed (its release was missed) skips the rest of this frame's work.
     if (!_isCheck) return;
+    _screenPosition = change.position;
     TryGrabHero();
   }
-  if (input.PointerReleasedThisFrame()) {
-    _onPlayer = false;
-    _isCheck = true;
-  }
+  if (input.PointerHeld()) _screenPosition = input.PointerPosition();
   UpdateBlend();
   if (_isPointerDown && _onPlayer) FollowFinger();
 }

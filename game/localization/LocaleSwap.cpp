@@ -13,9 +13,9 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(LocaleSwap);
 
 void LocaleSwap::Configure(vx::ConfigReader& reader) {
-  reader.RequiredReference("_prevButton", _prevButton);
-  reader.RequiredReference("_nextButton", _nextButton);
-  reader.RequiredReference("_value", _value);
+  reader.Reference("_prevButton", _prevButton);
+  reader.Reference("_nextButton", _nextButton);
+  reader.Reference("_value", _value);
 }
 
 void LocaleSwap::OnStarted() {

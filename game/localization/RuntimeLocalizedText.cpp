@@ -13,7 +13,7 @@ VX_REGISTER_COMPONENT(RuntimeLocalizedText);
 void RuntimeLocalizedText::Configure(vx::ConfigReader& reader) {
   using Table = LocalizationHelper::LocalizationTable;
   reader.Field("m_key", m_key);
-  reader.Reference("m_text", m_text);
+  reader.OptionalReference("m_text", m_text); // or given by Setup
   reader.Enum("m_localizationTable", m_localizationTable,
               {{"Base", Table::Base},
                {"Lobby", Table::Lobby},

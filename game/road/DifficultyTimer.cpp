@@ -10,9 +10,9 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(DifficultyTimer);
 
 void DifficultyTimer::Configure(vx::ConfigReader& config) {
-  config.Field("_mediumTimeThreshold", _mediumTimeThreshold);
-  config.Field("_hardTimeThreshold", _hardTimeThreshold);
-  config.Field("_veryHardTimeThreshold", _veryHardTimeThreshold);
+  config.Field("_mediumTimeThreshold", _mediumTimeThreshold, vx::NotNegative);
+  config.Field("_hardTimeThreshold", _hardTimeThreshold, vx::NotNegative);
+  config.Field("_veryHardTimeThreshold", _veryHardTimeThreshold, vx::NotNegative);
   config.Field("_isCounting", _isCounting);
 }
 

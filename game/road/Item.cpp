@@ -6,7 +6,7 @@
 namespace voltrix {
 
 void Item::Configure(vx::ConfigReader& config) {
-  config.RequiredReference("_animator", _animator);
+  config.Reference("_animator", _animator);
   config.Field("_reward", _reward);
 }
 

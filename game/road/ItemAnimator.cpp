@@ -12,8 +12,8 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(ItemAnimator);
 
 void ItemAnimator::Configure(vx::ConfigReader& config) {
-  config.RequiredReference("_modelHolder", _modelHolder);
-  config.RequiredReference("_shadowHolder", _shadowHolder);
+  config.Reference("_modelHolder", _modelHolder);
+  config.Reference("_shadowHolder", _shadowHolder);
 }
 
 void ItemAnimator::OnPhysicsStep() {

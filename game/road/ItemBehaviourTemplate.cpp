@@ -10,8 +10,8 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(ItemBehaviourTemplate);
 
 void ItemBehaviourTemplate::Configure(vx::ConfigReader& config) {
-  config.RequiredReference("_modelHolder", _modelHolder);
-  config.RequiredReference("_shadowHolder", _shadowHolder);
+  config.Reference("_modelHolder", _modelHolder);
+  config.Reference("_shadowHolder", _shadowHolder);
 }
 
 } // namespace voltrix

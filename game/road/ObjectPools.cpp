@@ -41,14 +41,12 @@ RoadSection* PickFree(const ObjectPools::Pool* pool) {
 } // namespace
 
 void ObjectPools::Configure(vx::ConfigReader& config) {
-  config.Field("_capacity", _capacity);
-  config.Field("_maxNumbersOfSections", _maxNumbersOfSections);
+  config.Field("_capacity", _capacity, vx::Positive, vx::AtMost(MaxCapacity));
+  config.Field("_maxNumbersOfSections", _maxNumbersOfSections, vx::Positive, vx::AtMost(MaxCapacity));
   config.ReferenceList("_containers", _containers);
   config.Field("_distanceBetweenPlayerAndItem", _distanceBetweenPlayerAndItem);
   config.Field("_isSwitching", _isSwitching);
   config.Field("_isBoosting", _isBoosting);
-  if (_capacity <= 0) config.Fail("_capacity", "expected a positive number of copies per pool");
-  if (_maxNumbersOfSections <= 0) config.Fail("_maxNumbersOfSections", "expected a positive number of sections");
   if (_containers.size() != static_cast<std::size_t>(DifficultiesCount))
     config.Fail("_containers", "expected five containers: Easy, Medium, Hard, VeryHard, Booster");
 }

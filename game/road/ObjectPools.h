@@ -30,6 +30,9 @@ class ObjectPools : public vx::Component {
 public:
   using Pool = std::vector<RoadSection*>; // the copies belong to the scene; a pool only lists them
   using TemplateSets = std::map<Difficulties, std::vector<vx::TemplateRef>>;
+  // Copies per pool and sections on the road at most: every copy of every section template is built at the
+  // first frame, so a typo of a few zeros would take the machine's memory before the road appeared.
+  static constexpr std::int32_t MaxCapacity = 64;
 
   void Configure(vx::ConfigReader& config) override;
 

@@ -9,12 +9,10 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(ParallaxParticle);
 
 void ParallaxParticle::Configure(vx::ConfigReader& config) {
-  config.RequiredReference("_particle", _particle);
-  config.Field("_delayBeforeScalingSpeed", _delayBeforeScalingSpeed);
-  config.Field("_timeBetweenScalingSpeed", _timeBetweenScalingSpeed);
+  config.Reference("_particle", _particle);
+  config.Field("_delayBeforeScalingSpeed", _delayBeforeScalingSpeed, vx::NotNegative);
+  config.Field("_timeBetweenScalingSpeed", _timeBetweenScalingSpeed, vx::Positive);
   config.Field("_stepScalingSpeed", _stepScalingSpeed);
-  config.RequireNotNegative("_delayBeforeScalingSpeed", _delayBeforeScalingSpeed);
-  config.RequirePositive("_timeBetweenScalingSpeed", _timeBetweenScalingSpeed);
 }
 
 void ParallaxParticle::OnCreated() {

@@ -15,33 +15,14 @@ VX_REGISTER_COMPONENT(RoadGenerator);
 
 namespace {
 
-constexpr int kMaxTemplateNesting = 16; // as deep as the template loader follows copies
-
-// The root entry of a template, following copies of other templates ({"template": ...}).
-const vx::Json& RootEntryOf(const vx::Templates& templates, const std::string& path) {
-  const vx::Json* entry = &templates.Load(path);
-  for (int depth = 0; depth < kMaxTemplateNesting && entry->is_object(); ++depth) {
-    auto copied = entry->find("template");
-    if (copied == entry->end() || !copied->is_string()) break;
-    entry = &templates.Load(copied->get<std::string>());
-  }
-  return *entry;
-}
-
-bool RootHasComponent(const vx::Json& entry, const char* type) {
-  auto components = entry.find("components");
-  if (components == entry.end() || !components->is_array()) return false;
-  for (const vx::Json& component : *components)
-    if (component.is_object() && component.value("type", "") == type) return true;
-  return false;
-}
-
-// Every section template must carry a RoadSection on its root: the pools know a section by it.
+// Every section template must carry a RoadSection on its root: the pools know a section by it. A pool without
+// sections would leave the road empty from the moment its difficulty (or the first booster) comes.
 void ReadSectionTemplates(vx::ConfigReader& config, const char* field, std::vector<vx::TemplateRef>& out) {
   config.TemplateList(field, out);
+  if (out.empty()) config.Fail(field, "expected at least one section template");
   const vx::Templates& templates = vx::Engine::Current().GetTemplates();
   for (const vx::TemplateRef& section : out)
-    if (!RootHasComponent(RootEntryOf(templates, section.path), "RoadSection"))
+    if (!templates.RootHasComponent(section.path, "RoadSection"))
       config.Fail(field, "'" + section.path + "' has no RoadSection on its root");
 }
 
@@ -49,21 +30,18 @@ void ReadSectionTemplates(vx::ConfigReader& config, const char* field, std::vect
 
 void RoadGenerator::Configure(vx::ConfigReader& config) {
   ObjectPools::Configure(config);
-  config.RequiredReference("_timer", _timer);
+  config.Reference("_timer", _timer);
   ReadSectionTemplates(config, "_easyDifficultySections", _easyDifficultySections);
   ReadSectionTemplates(config, "_mediumDifficultySections", _mediumDifficultySections);
   ReadSectionTemplates(config, "_hardDifficultySections", _hardDifficultySections);
   ReadSectionTemplates(config, "_veryHardDifficultySections", _veryHardDifficultySections);
   ReadSectionTemplates(config, "_boosterSections", _boosterSections);
-  config.Field("_distanceBetweenRoadSection", _distanceBetweenRoadSection);
+  config.Field("_distanceBetweenRoadSection", _distanceBetweenRoadSection, vx::Positive);
   config.Field("_disablePointZ", _disablePointZ);
-  config.Field("_timeBetweenSpeedScaling", _timeBetweenSpeedScaling);
-  config.Field("_speed", _speed);
-  config.Field("_stepScalingSpeed", _stepScalingSpeed);
-  config.Field("_timeBetweenSpawnBooster", _timeBetweenSpawnBooster);
-  if (!(_distanceBetweenRoadSection > 0.0f)) config.Fail("_distanceBetweenRoadSection", "expected a positive distance");
-  config.RequirePositive("_timeBetweenSpeedScaling", _timeBetweenSpeedScaling);
-  config.RequirePositive("_timeBetweenSpawnBooster", _timeBetweenSpawnBooster);
+  config.Field("_timeBetweenSpeedScaling", _timeBetweenSpeedScaling, vx::Positive);
+  config.Field("_speed", _speed, vx::Positive);
+  config.Field("_stepScalingSpeed", _stepScalingSpeed, vx::NotNegative);
+  config.Field("_timeBetweenSpawnBooster", _timeBetweenSpawnBooster, vx::Positive);
 }
 
 void RoadGenerator::OnCreated() {

@@ -16,8 +16,8 @@ VX_REGISTER_COMPONENT(RoadSection);
 void RoadSection::Configure(vx::ConfigReader& config) {
   config.ReferenceList("_items", _items);
   config.Field("_scalingFloor", _scalingFloor);
-  config.Reference("_floor", _floor);
-  config.Reference("_meshRenderer", _meshRenderer);
+  config.OptionalReference("_floor", _floor);
+  config.OptionalReference("_meshRenderer", _meshRenderer);
   vx::ReadMaterial(config, "_targetMaterialFloor", _targetMaterialFloor);
   config.Field("_itemPositionY", _itemPositionY);
 }

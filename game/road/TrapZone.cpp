@@ -9,15 +9,12 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(TrapZone);
 
 void TrapZone::Configure(vx::ConfigReader& config) {
-  config.RequiredReference("_animator", _animator);
-  config.Field("_energyValue", _energyValue);
-  config.Field("_perTime", _perTime);
-  config.Field("_influenceTime", _influenceTime);
-  // The hero's drain waits PerTime seconds between ticks: 0 would tick every frame.
-  config.RequirePositive("_perTime", _perTime);
-  config.RequireNotNegative("_influenceTime", _influenceTime);
+  config.Reference("_animator", _animator);
   // A negative value would turn the drain into a refill that ignores the energy cap.
-  config.RequireNotNegative("_energyValue", _energyValue);
+  config.Field("_energyValue", _energyValue, vx::NotNegative);
+  // The hero's drain waits PerTime seconds between ticks: 0 would tick every frame.
+  config.Field("_perTime", _perTime, vx::Positive);
+  config.Field("_influenceTime", _influenceTime, vx::NotNegative);
 }
 
 } // namespace voltrix

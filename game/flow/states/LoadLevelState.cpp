@@ -1,6 +1,7 @@
 #include "game/flow/states/LoadLevelState.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/ContentError.h"
 #include "game/audio/ISoundService.h"
 #include "game/common/Constants.h"
 #include "game/flow/GameStateMachine.h"
@@ -20,7 +21,14 @@
 namespace voltrix {
 
 void LoadLevelState::Enter(std::string sceneName) {
+  _sceneName = sceneName;
   _sceneLoader.Load(sceneName, [this] { OnLoaded(); });
+}
+
+vx::SceneObject& LoadLevelState::Tagged(const char* tag) const {
+  if (vx::SceneObject* object = vx::Engine::Current().GetWorld().FindWithTag(tag)) return *object;
+  const std::string file = vx::Engine::Current().GetTemplates().FileOf("Scenes/" + _sceneName).string();
+  throw vx::ContentError(file + ": /objects: the level needs an active object tagged \"" + tag + "\"");
 }
 
 void LoadLevelState::OnLoaded() {
@@ -34,10 +42,13 @@ void LoadLevelState::OnLoaded() {
 void LoadLevelState::InitUIRoot() { _uiFactory->CreateUIRoot(); }
 
 void LoadLevelState::InitGameWorld() {
-  vx::World& world = vx::Engine::Current().GetWorld();
-  vx::SceneObject& initialPoint = *world.FindWithTag(Constants::Tags::HeroInitialPoint);
+  vx::SceneObject& initialPoint = Tagged(Constants::Tags::HeroInitialPoint);
   _hero = _gameFactory->CreateHero(initialPoint)->GetComponent<HeroView>();
-  InputHandler* inputHandler = world.FindWithTag(Constants::Tags::InputField)->GetComponent<InputHandler>();
+  vx::SceneObject& inputField = Tagged(Constants::Tags::InputField);
+  InputHandler* inputHandler = inputField.GetComponent<InputHandler>();
+  if (inputHandler == nullptr)
+    throw vx::ContentError(vx::Engine::Current().GetTemplates().FileOf("Scenes/" + _sceneName).string() +
+                           ": /objects: the object tagged \"" + Constants::Tags::InputField + "\" has no InputHandler");
   _hero->Mover().Construct(inputHandler);
   _hero->Animator().Construct(inputHandler);
   _gameLoopService->SetHeroView(vx::Ref<HeroView>(_hero));

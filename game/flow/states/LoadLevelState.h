@@ -4,6 +4,10 @@
 
 #include "game/flow/states/IState.h"
 
+namespace vx {
+class SceneObject;
+}
+
 namespace voltrix {
 
 class GameStateMachine;
@@ -34,6 +38,8 @@ private:
   void InitUIRoot();
   void InitGameWorld();
   void InformProgressReaders();
+  // The level scene's object with `tag`; a scene without one is a content error naming the scene.
+  vx::SceneObject& Tagged(const char* tag) const;
 
   GameStateMachine& _stateMachine;
   SceneLoader& _sceneLoader;
@@ -42,6 +48,7 @@ private:
   ISoundService* _soundService;
   IPersistentProgressService* _progressService;
   IGameLoopService* _gameLoopService;
+  std::string _sceneName;
   HeroView* _hero = nullptr; // the hero built by the last level load
 };
 

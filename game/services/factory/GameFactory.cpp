@@ -1,5 +1,6 @@
 #include "game/services/factory/GameFactory.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "game/audio/AudioHolder.h"
 #include "game/hero/HeroDeath.h"
@@ -19,7 +20,8 @@ namespace voltrix {
 
 namespace {
 constexpr glm::vec3 kLobbyCharacterPosition{0.0f, 0.0f, 50.0f};
-}
+const vx::Templates& Templates() { return vx::Engine::Current().GetTemplates(); }
+} // namespace
 
 GameFactory::GameFactory(IAssetProvider* assetProvider, ISoundService* soundService, IWindowService* windowService,
                          IPersistentProgressService* progressService)
@@ -41,7 +43,7 @@ vx::SceneObject& GameFactory::InstantiateRegistered(const std::string& path) {
 vx::SceneObject* GameFactory::CreateHero(vx::SceneObject& at) {
   vx::SceneObject& hero = InstantiateRegistered(AssetPath::Hero, at.GetTransform().Position());
   _heroObject = vx::Ref<vx::SceneObject>(&hero);
-  HeroView& view = *hero.GetComponent<HeroView>();
+  HeroView& view = Templates().RequireOnRoot<HeroView>(hero, AssetPath::Hero, "HeroView");
   view.Construct(_soundService, _progressService);
   view.Death().Construct(_soundService);
   view.Energy().Init();
@@ -51,8 +53,8 @@ vx::SceneObject* GameFactory::CreateHero(vx::SceneObject& at) {
 
 vx::SceneObject* GameFactory::CreateHud() {
   vx::SceneObject& object = InstantiateRegistered(AssetPath::Hud);
-  Hud& hud = *object.GetComponent<Hud>();
-  HeroView& hero = *_heroObject->GetComponent<HeroView>();
+  Hud& hud = Templates().RequireOnRoot<Hud>(object, AssetPath::Hud, "Hud");
+  HeroView& hero = *_heroObject->GetComponent<HeroView>(); // checked when the hero was made
   hud.UIWidgetBar().Construct(hero.Energy().EnergyParameter(), hero.Energy().MaxEnergyValue(), hero);
   hud.ItemsCounter().Construct(hero);
   hud.EnergyBarVFX().Construct(hero);
@@ -62,15 +64,17 @@ vx::SceneObject* GameFactory::CreateHud() {
 
 vx::SceneObject* GameFactory::CreateRoadGenerator() {
   vx::SceneObject& object = InstantiateRegistered(AssetPath::RoadGenerator);
-  RoadGenerator& generator = *object.GetComponent<RoadGenerator>();
+  RoadGenerator& generator =
+      Templates().RequireOnRoot<RoadGenerator>(object, AssetPath::RoadGenerator, "RoadGenerator");
   generator.Construct(_heroObject->GetTransform());
   generator.ObjectPools::Construct(
-      vx::Ref<ItemBehaviourTemplate>(_itemAnimationTemplateObject->GetComponent<ItemBehaviourTemplate>()));
+      vx::Ref<ItemBehaviourTemplate>(_itemAnimationTemplateObject->GetComponent<ItemBehaviourTemplate>())); // checked
   return &object;
 }
 
 vx::SceneObject* GameFactory::CreateItemMoveTemplate() {
   vx::SceneObject& object = InstantiateRegistered(AssetPath::ItemMoveTemplate);
+  Templates().RequireOnRoot<ItemBehaviourTemplate>(object, AssetPath::ItemMoveTemplate, "ItemBehaviourTemplate");
   _itemAnimationTemplateObject = vx::Ref<vx::SceneObject>(&object);
   return &object;
 }
@@ -81,7 +85,7 @@ vx::SceneObject* GameFactory::CreateLobbyCharacter() {
 
 vx::SceneObject* GameFactory::CreateAudioHolder() {
   vx::SceneObject& object = InstantiateRegistered(AssetPath::AudioHolder);
-  AudioHolder& holder = *object.GetComponent<AudioHolder>();
+  AudioHolder& holder = Templates().RequireOnRoot<AudioHolder>(object, AssetPath::AudioHolder, "AudioHolder");
   holder.Construct(_soundService, _progressService);
   holder.Init();
   return &object;

@@ -8,7 +8,7 @@ namespace voltrix {
 
 VX_REGISTER_COMPONENT(RobotLobby);
 
-void RobotLobby::Configure(vx::ConfigReader& config) { config.RequiredReference("_animator", _animator); }
+void RobotLobby::Configure(vx::ConfigReader& config) { config.Reference("_animator", _animator); }
 
 void RobotLobby::OnStarted() { StartTimedTask(PlayBehaviours()); }
 

@@ -9,7 +9,7 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(MenuVFX);
 
 void MenuVFX::Configure(vx::ConfigReader& config) {
-  config.RequiredReference("_glowParticle", _glowParticle);
+  config.Reference("_glowParticle", _glowParticle);
 }
 
 void MenuVFX::Enable() { _glowParticle->Owner().SetActive(true); }

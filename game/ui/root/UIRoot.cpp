@@ -10,8 +10,6 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(UIRoot);
 
 void UIRoot::Configure(vx::ConfigReader& config) {
-  for (const char* field : {"_robotMenuTexture", "_menuVFX"})
-    if (config.Raw(field) == nullptr) config.Fail(field, "the UI root needs both lobby decorations");
   config.Reference("_robotMenuTexture", _robotMenuTexture);
   config.Reference("_menuVFX", _menuVFX);
 }

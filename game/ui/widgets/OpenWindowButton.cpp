@@ -13,7 +13,7 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(OpenWindowButton);
 
 void OpenWindowButton::Configure(vx::ConfigReader& config) {
-  config.RequiredReference("_button", _button);
+  config.Reference("_button", _button);
   if (const vx::Json* id = config.Raw("_windowId")) {
     const std::optional<WindowId> parsed = id->is_string() ? ParseWindowId(id->get<std::string>()) : std::nullopt;
     if (!parsed) config.Fail("_windowId", "expected a window name such as \"Leaderboard\"");

@@ -11,7 +11,7 @@ namespace voltrix {
 VX_REGISTER_COMPONENT(RewardedAdItem);
 
 void RewardedAdItem::Configure(vx::ConfigReader& config) {
-  config.RequiredReference("_showAdButton", _showAdButton);
+  config.Reference("_showAdButton", _showAdButton);
   config.ReferenceList("_adActiveObjects", _adActiveObjects);
   config.ReferenceList("_adInactiveObjects", _adInactiveObjects);
 }

@@ -9,8 +9,8 @@
 namespace voltrix {
 
 void SettingsSwitcher::Configure(vx::ConfigReader& config) {
-  config.RequiredReference("_offImage", _offImage);
-  config.RequiredReference("_onImage", _onImage);
+  config.Reference("_offImage", _offImage);
+  config.Reference("_onImage", _onImage);
 }
 
 void SettingsSwitcher::OnAwake() { ProgressService = AllServices::Container().Single<IPersistentProgressService>(); }

@@ -9,9 +9,9 @@
 namespace voltrix {
 
 void SettingsSwitches::Configure(vx::ConfigReader& config) {
-  config.RequiredReference("_sfxSwitcher", _sfxSwitcher);
-  config.RequiredReference("_musicSwitcher", _musicSwitcher);
-  config.RequiredReference("_vibrationSwitcher", _vibrationSwitcher);
+  config.Reference("_sfxSwitcher", _sfxSwitcher);
+  config.Reference("_musicSwitcher", _musicSwitcher);
+  config.Reference("_vibrationSwitcher", _vibrationSwitcher);
 }
 
 void SettingsSwitches::ReadFrom(const SettingsData& settings) {

@@ -26,12 +26,9 @@ VX_REGISTER_COMPONENT(ContinueWindow);
 
 void ContinueWindow::Configure(vx::ConfigReader& config) {
   WindowBase::Configure(config);
-  if (config.Raw("_delayBeforeTransition") == nullptr)
-    config.Fail("_delayBeforeTransition", "the countdown's length is required");
-  config.Field("_delayBeforeTransition", _delayBeforeTransition);
-  if (_delayBeforeTransition < 0) config.Fail("_delayBeforeTransition", "expected 0 or more seconds");
-  config.RequiredReference("_text", _text);
-  config.RequiredReference("_adItem", _adItem);
+  config.Required("_delayBeforeTransition", _delayBeforeTransition, vx::NotNegative);
+  config.Reference("_text", _text);
+  config.Reference("_adItem", _adItem);
 }
 
 void ContinueWindow::Construct(IAdsService* adsService, ISoundService* soundService,

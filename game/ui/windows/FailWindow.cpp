@@ -40,12 +40,12 @@ VX_REGISTER_COMPONENT(FailWindow);
 
 void FailWindow::Configure(vx::ConfigReader& config) {
   WindowBase::Configure(config);
-  config.RequiredReference("_returnLobbyButton", _returnLobbyButton);
-  config.RequiredReference("_leaderboardButton", _leaderboardButton);
-  config.RequiredReference("_restartButton", _restartButton);
-  config.RequiredReference("_textNumberOfPoints", _textNumberOfPoints);
-  config.RequiredReference("_textBestNumberOfPoints", _textBestNumberOfPoints);
-  config.RequiredReference("_adItem", _adItem);
+  config.Reference("_returnLobbyButton", _returnLobbyButton);
+  config.Reference("_leaderboardButton", _leaderboardButton);
+  config.Reference("_restartButton", _restartButton);
+  config.Reference("_textNumberOfPoints", _textNumberOfPoints);
+  config.Reference("_textBestNumberOfPoints", _textBestNumberOfPoints);
+  config.Reference("_adItem", _adItem);
 }
 
 void FailWindow::Construct(GameStateMachine* gameStateMachine, ISoundService* soundService, IAdsService* adsService,

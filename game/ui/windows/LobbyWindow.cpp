@@ -33,15 +33,15 @@ void LobbyWindow::Construct(GameStateMachine* gameStateMachine, ISoundService* s
 }
 
 void LobbyWindow::SubscribeUpdates() {
-  if (_playButton != nullptr) _playButton->AddClickListener(this, &LobbyWindow::EnterLoadLevel);
-  if (_leaderboardButton != nullptr) _leaderboardButton->AddClickListener(this, &LobbyWindow::OpenLeaderboardWindow);
-  if (_settingsButton != nullptr) _settingsButton->AddClickListener(this, &LobbyWindow::OpenSettingsWindow);
+  _playButton->AddClickListener(this, &LobbyWindow::EnterLoadLevel);
+  _leaderboardButton->AddClickListener(this, &LobbyWindow::OpenLeaderboardWindow);
+  _settingsButton->AddClickListener(this, &LobbyWindow::OpenSettingsWindow);
 }
 
 void LobbyWindow::CleanUp() {
-  if (_playButton != nullptr) _playButton->RemoveClickListener(this, &LobbyWindow::EnterLoadLevel);
-  if (_leaderboardButton != nullptr) _leaderboardButton->RemoveClickListener(this, &LobbyWindow::OpenLeaderboardWindow);
-  if (_settingsButton != nullptr) _settingsButton->RemoveClickListener(this, &LobbyWindow::OpenSettingsWindow);
+  _playButton->RemoveClickListener(this, &LobbyWindow::EnterLoadLevel);
+  _leaderboardButton->RemoveClickListener(this, &LobbyWindow::OpenLeaderboardWindow);
+  _settingsButton->RemoveClickListener(this, &LobbyWindow::OpenSettingsWindow);
 }
 
 void LobbyWindow::EnterLoadLevel() {

@@ -21,9 +21,9 @@ VX_REGISTER_COMPONENT(PauseWindow);
 
 void PauseWindow::Configure(vx::ConfigReader& config) {
   WindowBase::Configure(config);
-  config.RequiredReference("_returnLobbyButton", _returnLobbyButton);
-  config.RequiredReference("_leaderboardButton", _leaderboardButton);
-  config.RequiredReference("_restartButton", _restartButton);
+  config.Reference("_returnLobbyButton", _returnLobbyButton);
+  config.Reference("_leaderboardButton", _leaderboardButton);
+  config.Reference("_restartButton", _restartButton);
   _switches.Configure(config);
 }
 

@@ -23,7 +23,7 @@ void TraceWindow(WindowId windowId, const char* what) {
 } // namespace
 
 void WindowBase::Configure(vx::ConfigReader& config) {
-  config.RequiredReference("_closeButton", _closeButton);
+  config.Reference("_closeButton", _closeButton);
 }
 
 void WindowBase::OnCreated() { OnAwake(); }

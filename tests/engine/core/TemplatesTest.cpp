@@ -15,7 +15,7 @@ class TestPart : public Component {
 public:
   SceneObject* _self = nullptr;
   bool createdWithSelf = false;
-  void Configure(ConfigReader& r) override { r.Reference("_self", _self); }
+  void Configure(ConfigReader& r) override { r.OptionalReference("_self", _self); }
   void OnCreated() override { createdWithSelf = _self == &Owner(); }
 };
 VX_REGISTER_COMPONENT(TestPart);
@@ -33,13 +33,25 @@ public:
     r.Field("_speed", _speed);
     r.Field("_count", _count);
     r.Field("_label", _label);
-    r.Reference("_arm", _arm);
-    r.Reference("_body", _body);
-    r.Template("_spare", _spare);
+    r.OptionalReference("_arm", _arm);
+    r.OptionalReference("_body", _body);
+    r.OptionalTemplate("_spare", _spare);
   }
   void OnCreated() override { armSeenAtCreation = _arm != nullptr; }
 };
 VX_REGISTER_COMPONENT(TestWiring);
+
+// A component that cannot work without its part and a positive rate.
+class TestNeeds : public Component {
+public:
+  TestPart* _part = nullptr;
+  float _rate = 1.0f;
+  void Configure(ConfigReader& r) override {
+    r.Reference("_part", _part);
+    r.Field("_rate", _rate, Positive);
+  }
+};
+VX_REGISTER_COMPONENT(TestNeeds);
 
 const std::filesystem::path kAssets = std::filesystem::path(__FILE__).parent_path() / "assets";
 
@@ -101,6 +113,18 @@ TEST_F(TemplatesTest, ContentErrorsNameTheFileAndTheJsonPath) {
       {R"({"components":[{"type":"TestWiring","_spare":"Parts/Missing"}]})", "no template 'Parts/Missing'"},
       {R"({"children":[{"name":"x","colour":1}]})", "/children/0/colour: unknown field"},
       {R"({"name": )", "Case"},
+      {R"({"components":[{"type":5}]})", "/components/0/type: expected a string"},
+      {R"({"components":[{"type":"TestWiring","_speed":null}]})", "/components/0/_speed: expected a number"},
+      {R"({"components":[{"type":"TestWiring","_speed":1e39}]})", "/components/0/_speed: expected a number"},
+      {R"({"components":[{"type":"TestWiring","_count":4294967296}]})", "/components/0/_count: expected a whole"},
+      {R"({"components":[{"type":"TestWiring","_speed":1,"_speed":2}]})", "/components/0/_speed: duplicate field"},
+      {R"({"components":[{"type":"TestNeeds"}]})", "/components/0/_part: a reference is required"},
+      {R"({"components":[{"type":"TestNeeds","_part":null}]})", "/components/0/_part: expected a reference"},
+      {R"({"components":[{"type":"TestNeeds","_part":"@.","_rate":0}]})", "/components/0/_rate: expected a positive"},
+      {R"({"components":{"type":"TestWiring"}})", "/components: expected an array"},
+      {R"({"children":[{"template":"Parts/Gone"}]})", "/children/0/template: no template 'Parts/Gone'"},
+      {R"({"children":[{"template":"Parts/Wheel","components":[]}]})", "/children/0/components: unknown field"},
+      {R"([1, 2])", "/: expected an object"},
   };
   for (const Case& c : cases) {
     const std::string error = LoadError(c.json);

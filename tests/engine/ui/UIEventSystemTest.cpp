@@ -142,6 +142,32 @@ TEST_F(UIEvents, ButtonListenersRunInTheOrderAdded) {
   EXPECT_EQ(log.size(), 3u);
 }
 
+// Presses and releases that arrive within one frame keep their order and their own positions.
+TEST_F(UIEvents, ChangesWithinOneFrameKeepTheirOrderAndPlaces) {
+  SceneObject& ui = Canvas("ui");
+  Record(Element("left", ui, {0, 0}, {400, 400}));
+  Record(Element("right", ui, {600, 0}, {400, 400}));
+  Input& input = engine().GetInput();
+
+  // Tap on the left, then a new touch on the right that is still held at the end of the frame.
+  input.QueuePress(ToScreen({100, 100}));
+  input.QueueRelease(ToScreen({100, 100}));
+  input.QueuePress(ToScreen({700, 100}));
+  RunFrames(1);
+  EXPECT_EQ(log, (Lines{"left:down", "left:up", "left:click", "right:down"}));
+  EXPECT_TRUE(input.PointerHeld());
+
+  // The held touch ends and another begins on the left, in one frame.
+  log.clear();
+  input.QueueRelease(ToScreen({700, 100}));
+  input.QueuePress(ToScreen({100, 100}));
+  RunFrames(1);
+  EXPECT_EQ(log, (Lines{"right:up", "right:click", "left:down"}));
+  input.QueueRelease(ToScreen({100, 100}));
+  RunFrames(1);
+  EXPECT_EQ(log, (Lines{"right:up", "right:click", "left:down", "left:up", "left:click"}));
+}
+
 TEST_F(UIEvents, APressIsMappedThroughTheScaledScreen) {
   engine().SetScreenSize(1920, 1080); // landscape: the canvas is wider than the portrait reference
   SceneObject& ui = Canvas("ui");

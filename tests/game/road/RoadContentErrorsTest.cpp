@@ -35,15 +35,18 @@ protected:
     std::ofstream(file) << json;
   }
 
-  // A valid generator with one RoadGenerator field set to `value`.
-  static std::string Generator(const char* field, vx::Json value) {
+  // A valid generator with one field of its component `component` (0: the timer, 1: the generator) set to
+  // `value`.
+  static std::string Generator(const char* field, vx::Json value, int component = 1) {
     vx::Json generator = vx::Json::parse(R"({"name": "Generator", "components": [
       {"type": "DifficultyTimer"},
       {"type": "RoadGenerator", "_timer": "@.", "_capacity": 2, "_maxNumbersOfSections": 2,
        "_containers": ["@A", "@B", "@C", "@D", "@E"], "_easyDifficultySections": ["Road/Section"],
-       "_distanceBetweenRoadSection": 24, "_timeBetweenSpeedScaling": 6, "_timeBetweenSpawnBooster": 25}],
+       "_mediumDifficultySections": ["Road/Section"], "_hardDifficultySections": ["Road/Section"],
+       "_veryHardDifficultySections": ["Road/Section"], "_boosterSections": ["Road/Section"],
+       "_distanceBetweenRoadSection": 24, "_timeBetweenSpeedScaling": 6, "_speed": 14, "_timeBetweenSpawnBooster": 25}],
       "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}, {"name": "E"}]})");
-    generator["components"][1][field] = std::move(value);
+    generator["components"][component][field] = std::move(value);
     return generator.dump();
   }
 
@@ -72,6 +75,12 @@ TEST_F(RoadContentErrorsTest, NameTheFileAndTheField) {
       {Generator("_capacity", 0), "_capacity"},
       {Generator("_boosterSections", vx::Json::array({"Road/NotASection"})), "_boosterSections"},
       {Generator("_timeBetweenSpawnBooster", 0), "_timeBetweenSpawnBooster"},
+      {Generator("_capacity", 2000000000), "_capacity"},
+      {Generator("_maxNumbersOfSections", 100000), "_maxNumbersOfSections"},
+      {Generator("_speed", -14), "_speed"},
+      {Generator("_easyDifficultySections", vx::Json::array()), "_easyDifficultySections"},
+      {Generator("_boosterSections", vx::Json::array()), "_boosterSections"},
+      {Generator("_hardTimeThreshold", -1, 0), "_hardTimeThreshold"},
       {R"({"components": [{"type": "TrapZone", "_animator": "@.", "_perTime": 0}, {"type": "TrapZoneAnimator"}]})",
        "_perTime"},
       {R"({"components": [{"type": "TrapZone", "_animator": "@.", "_energyValue": -5, "_perTime": 0.5},
