@@ -30,4 +30,8 @@ LANG=en_GB.UTF-8 run_headless restart "at 1 quit"
 run_headless override "at 1 quit" --locale de
 grep -q "^0 0.000 locale de$" "$trace" || fail "--locale de did not start in German"
 [ "$(stored Locale)" = ru ] || fail "--locale was stored"
+sed -i 's/"Locale":"ru"/"Locale":"xx"/' "$dir/data/settings.json"
+LANG=de_CH.UTF-8 run_headless unknown "at 1 quit"
+grep -q "^0 0.000 locale de$" "$trace" || fail "a stored code without a table did not fall back to the system's"
+[ "$(count_of "log warning The stored locale 'xx'")" = 1 ] || fail "no single warning for the stored 'xx'"
 echo "headless locale restart: ok"
