@@ -212,7 +212,7 @@ void UiPass::Collect(vx::Engine& engine) {
       if (const auto* image = dynamic_cast<const vx::Image*>(component.get()))
         AddImage(*image, rect, node.group.alpha, screen.Scale());
       else if (const auto* label = dynamic_cast<const vx::TextLabel*>(component.get()))
-        AddLabel(*label, rect, node.group.alpha, screen.Scale());
+        AddLabel(*label, rect, node.group.alpha, screen.Scale(), node.scale);
       else if (const auto* icon = dynamic_cast<const vx::VectorIcon*>(component.get()))
         AddIcon(*icon, rect, node.group.alpha);
     }
@@ -250,12 +250,13 @@ void UiPass::AddIcon(const vx::VectorIcon& icon, const vx::PixelRect& rect, floa
   _batch.AddIcon(rect, color, static_cast<int>(icon.Shape()));
 }
 
-void UiPass::AddLabel(const vx::TextLabel& label, const vx::PixelRect& rect, float alpha, float scale) {
+void UiPass::AddLabel(const vx::TextLabel& label, const vx::PixelRect& rect, float alpha, float scale, float grown) {
   glm::vec4 color = label.Color();
   color.a *= alpha;
   if (color.a <= 0.0f || label.Text().empty()) return;
-  const vx::FittedText& fitted = label.Fit(rect.size / scale, _atlas);
-  AddText(fitted.text, rect, fitted.fontSize * scale, label.Alignment(), color);
+  // Fitted in the unscaled box, so a punch changes no fit; drawn grown with its element.
+  const vx::FittedText& fitted = label.Fit(rect.size / (scale * grown), _atlas);
+  AddText(fitted.text, rect, fitted.fontSize * scale * grown, label.Alignment(), color);
 }
 
 void UiPass::AddText(std::string_view text, const vx::PixelRect& rect, float size, vx::TextAlignment alignment,

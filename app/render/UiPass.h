@@ -38,7 +38,8 @@ public:
 
 private:
   void AddImage(const vx::Image& image, const vx::PixelRect& rect, float alpha, float scale);
-  void AddLabel(const vx::TextLabel& label, const vx::PixelRect& rect, float alpha, float scale);
+  // `grown`: the element's scale (a punch), which the letters follow.
+  void AddLabel(const vx::TextLabel& label, const vx::PixelRect& rect, float alpha, float scale, float grown);
   void AddIcon(const vx::VectorIcon& icon, const vx::PixelRect& rect, float alpha);
 
   const GlyphAtlas& _atlas;

@@ -19,6 +19,7 @@ struct UINode {
   PixelRect rect;            // reference pixels
   CanvasGroup::Effect group; // the groups from the canvas down to this object, itself included
   const UICanvas* canvas;    // the outermost canvas the node is drawn with
+  float scale = 1.0f;        // the x scales of its transform and its ancestors' below the canvas: text grows with it
 };
 
 class UITree {
@@ -30,20 +31,26 @@ public:
       const Transform* above = canvas->GetTransform().Parent();
       const CanvasGroup::Effect start =
           above != nullptr ? CanvasGroup::EffectOn(above->Owner()) : CanvasGroup::Effect{};
-      WalkFrom(canvas->Owner(), ReferenceScreen::Rect(), start, canvas, visit);
+      WalkFrom(canvas->Owner(), ReferenceScreen::Rect(), start, canvas, 1.0f, visit);
     }
   }
 
 private:
   template <class Visit>
   static void WalkFrom(SceneObject& object, const PixelRect& parentRect, const CanvasGroup::Effect& parentGroup,
-                       const UICanvas* canvas, Visit& visit) {
+                       const UICanvas* canvas, float parentScale, Visit& visit) {
     if (!object.ActiveInHierarchy()) return;
-    UINode node{&object, UILayout::RectIn(object, parentRect), parentGroup, canvas};
+    UINode node{&object, UILayout::RectIn(object, parentRect), parentGroup, canvas, parentScale};
+    // A scaled element (a punch) grows about its centre, and its children are laid out in what it became.
+    const float own = object.GetComponent<UICanvas>() != nullptr ? 1.0f : object.GetTransform().LocalScale().x;
+    if (own != 1.0f) {
+      node.rect = {node.rect.Center() - node.rect.size * (own * 0.5f), node.rect.size * own};
+      node.scale *= own;
+    }
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>()) group->ApplyTo(node.group);
     if (!visit(static_cast<const UINode&>(node))) return;
     for (Transform* child : object.GetTransform().Children())
-      WalkFrom(child->Owner(), node.rect, node.group, canvas, visit);
+      WalkFrom(child->Owner(), node.rect, node.group, canvas, node.scale, visit);
   }
 };
 

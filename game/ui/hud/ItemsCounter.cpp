@@ -5,22 +5,31 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIPunch.h"
 #include "game/hero/HeroView.h"
 
 namespace voltrix {
 
 VX_REGISTER_COMPONENT(ItemsCounter);
 
-void ItemsCounter::Configure(vx::ConfigReader& reader) { reader.Reference("_textCounter", _textCounter); }
+void ItemsCounter::Configure(vx::ConfigReader& reader) {
+  reader.Reference("_textCounter", _textCounter);
+  reader.Reference("_punch", _punch);
+}
 
 void ItemsCounter::Construct(HeroView& hero) {
   _hero = vx::Ref<HeroView>(&hero);
-  hero.CollectedItem.Subscribe(this, &ItemsCounter::UpdateCounter);
   UpdateCounter(hero.NumberOfItem());
+  hero.CollectedItem.Subscribe(this, &ItemsCounter::OnCollected);
+}
+
+void ItemsCounter::OnCollected(std::int32_t value) {
+  UpdateCounter(value);
+  if (_punch != nullptr) _punch->Punch();
 }
 
 void ItemsCounter::OnDestroyed() {
-  if (HeroView* hero = _hero.Get()) hero->CollectedItem.Unsubscribe(this, &ItemsCounter::UpdateCounter);
+  if (HeroView* hero = _hero.Get()) hero->CollectedItem.Unsubscribe(this, &ItemsCounter::OnCollected);
 }
 
 void ItemsCounter::UpdateCounter(std::int32_t value) {

@@ -7,13 +7,14 @@
 
 namespace vx {
 class TextLabel;
-}
+class UIPunch;
+} // namespace vx
 
 namespace voltrix {
 
 class HeroView;
 
-// Shows the item total the hero reports.
+// Shows the item total the hero reports, popping at every pickup when it has a punch ("_punch").
 class ItemsCounter final : public vx::Component {
 public:
   void Configure(vx::ConfigReader& reader) override;
@@ -23,8 +24,10 @@ public:
 
 private:
   void UpdateCounter(std::int32_t value);
+  void OnCollected(std::int32_t value);
 
   vx::TextLabel* _textCounter = nullptr;
+  vx::UIPunch* _punch = nullptr; // optional, in the HUD's tree
   vx::Ref<HeroView> _hero;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UIPunch.h"
 #include "game/common/IReadOnlyParameterFloat.h"
 #include "game/hero/HeroView.h"
 #include "game/ui/hud/EnergyBar.h"
@@ -11,7 +12,10 @@ namespace voltrix {
 
 VX_REGISTER_COMPONENT(UIWidgetBar);
 
-void UIWidgetBar::Configure(vx::ConfigReader& reader) { reader.Reference("_energyBar", _energyBar); }
+void UIWidgetBar::Configure(vx::ConfigReader& reader) {
+  reader.Reference("_energyBar", _energyBar);
+  reader.Reference("_punch", _punch);
+}
 
 void UIWidgetBar::Construct(IReadOnlyParameterFloat& parameter, std::int32_t maxValue, HeroView& hero) {
   _parameter = &parameter;
@@ -19,6 +23,7 @@ void UIWidgetBar::Construct(IReadOnlyParameterFloat& parameter, std::int32_t max
   _hero = vx::Ref<HeroView>(&hero);
   hero.ChangedEnergy.Subscribe(this, &UIWidgetBar::OnParameterChanged);
   parameter.Changed().Subscribe(this, &UIWidgetBar::OnParameterChanged);
+  _shown = parameter.Value();
   OnParameterChanged(parameter.Value());
 }
 
@@ -35,6 +40,10 @@ void UIWidgetBar::Show() { Owner().SetActive(true); }
 
 void UIWidgetBar::Hide() { Owner().SetActive(false); }
 
-void UIWidgetBar::OnParameterChanged(float value) { _energyBar->SetValue(value / static_cast<float>(_maxValue)); }
+void UIWidgetBar::OnParameterChanged(float value) {
+  if (_punch != nullptr && value > _shown) _punch->Punch();
+  _shown = value;
+  _energyBar->SetValue(value / static_cast<float>(_maxValue));
+}
 
 } // namespace voltrix

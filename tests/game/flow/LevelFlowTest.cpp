@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIPunch.h"
 #include "game/audio/AudioHolder.h"
 #include "game/common/ParameterFloat.h"
 #include "game/flow/GameBootstrapper.h"
@@ -99,6 +100,29 @@ TEST_F(LevelFlow, TheLevelIsBuiltAndSavedBeforeTheRunsFirstFrame) {
   Hud& hud = *Loop().Hud();
   EXPECT_FLOAT_EQ(hud.Owner().FindDescendant("ImageFiller")->GetComponent<vx::Image>()->FillFraction(), 100.0f / 300.0f);
   EXPECT_EQ(hud.Owner().FindDescendant("ItemsCounter")->GetComponent<vx::TextLabel>()->Text(), "0");
+}
+
+// The HUD pops the counter at a pickup and the energy bar when the energy rises, never at a drain step.
+TEST_F(LevelFlow, TheHudPunchesAtPickupsNotAtTheDrain) {
+  PlayFromTheLobby();
+  Hud& hud = *Loop().Hud();
+  const vx::UIPunch& counter = *hud.Owner().FindDescendant("ItemsCounter")->GetComponent<vx::UIPunch>();
+  const vx::UIPunch& bar = *hud.Owner().FindDescendant("EnergyBar")->GetComponent<vx::UIPunch>();
+  ParameterFloat& energy = Hero().Energy().EnergyParameter();
+  RunSeconds(0.5f); // any pop of the first frames is over
+  bool stepped = false;
+  for (int i = 0; i < 60 && !stepped; ++i) {
+    const float before = energy.Value();
+    RunFrames(1);
+    stepped = energy.Value() < before;
+  }
+  ASSERT_TRUE(stepped) << "a drain step within a second";
+  EXPECT_FALSE(bar.Running());
+
+  Hero().CollectedItem.Raise(1);
+  energy.Set(energy.Value() + 10.0f);
+  EXPECT_TRUE(counter.Running());
+  EXPECT_TRUE(bar.Running());
 }
 
 TEST_F(LevelFlow, TheFactoryPlacesTheHeroAndRegistersItsParticipants) {
