@@ -1,5 +1,7 @@
 #include "app/render/BackdropPass.h"
 
+#include <algorithm>
+
 #include "app/render/RenderLook.h"
 
 namespace voltrix::app {
@@ -22,7 +24,12 @@ in vec2 vNdc;
 uniform vec3 uTop;
 uniform vec3 uHorizonColor;
 uniform vec3 uGround;
+uniform vec3 uFar;
+uniform vec3 uNear;
+uniform vec3 uWindows;
 uniform float uHorizon;
+uniform float uAspect; // width / height
+uniform float uPan;    // the camera's sideways place, world units
 uniform vec2 uPixels;
 out vec4 fragColor;
 
@@ -32,18 +39,44 @@ float Hash(vec2 p) {
   return fract((p.x + p.y) * p.x);
 }
 
+// A row of towers standing on the horizon: `columns` across the screen's height, shifted by `pan`
+// (nearer rows shift more: parallax). Returns how much of the pixel the row covers and, in `cell`,
+// where in its tower the pixel lies.
+float Towers(float x, float above, float columns, float pan, float seed, float tallest, out vec2 cell) {
+  float u = x * columns + pan;
+  float column = floor(u);
+  float height = 0.015 + tallest * pow(Hash(vec2(column, seed)), 1.6);
+  float width = 0.55 + 0.4 * Hash(vec2(column, seed + 5.0));
+  float inside = step(abs(fract(u) - 0.5) * 2.0, width) * step(above, height);
+  cell = vec2(fract(u), above / max(height, 1e-3));
+  return inside;
+}
+
 void main() {
   float above = vNdc.y - uHorizon;
   vec3 color;
   if (above >= 0.0) {
     float t = clamp(above / max(1.0 - uHorizon, 0.25), 0.0, 1.0);
     color = mix(uHorizonColor, uTop, pow(t, 0.55));
-    // A soft glow that hugs the horizon.
-    color += uHorizonColor * 0.35 * exp(-above * 9.0);
+    // The glow of the city beyond the road: a bright band on the horizon and a wide soft one above.
+    color += uHorizonColor * (0.55 * exp(-above * 14.0) + 0.25 * exp(-above * 3.0));
     // Stars: a few faint points high up, fading out towards the horizon.
-    vec2 cell = floor(gl_FragCoord.xy / max(uPixels.y / 320.0, 1.0) / 3.0);
-    float star = step(0.9985, Hash(cell)) * smoothstep(0.3, 0.85, t);
-    color += vec3(0.7, 0.78, 1.0) * star * (0.15 + 0.35 * Hash(cell + 7.0));
+    vec2 starCell = floor(gl_FragCoord.xy / max(uPixels.y / 320.0, 1.0) / 3.0);
+    float star = step(0.9985, Hash(starCell)) * smoothstep(0.3, 0.85, t);
+    color += vec3(0.7, 0.78, 1.0) * star * (0.15 + 0.35 * Hash(starCell + 7.0));
+    if (above < 0.2) {
+      float x = vNdc.x * uAspect;
+      vec2 cell;
+      float far = Towers(x, above, 14.0, uPan * 0.04, 3.0, 0.09, cell);
+      color = mix(color, uFar, far * 0.9);
+      float near = Towers(x, above, 6.0, uPan * 0.1, 11.0, 0.14, cell);
+      // Lit windows in a grid on the near towers, some dark.
+      vec2 window = vec2(cell.x * 5.0, above * 140.0);
+      float lit = step(0.6, Hash(floor(window) + floor(x * 6.0 + uPan * 0.1) * 17.0)) *
+                  step(0.35, fract(window.x)) * step(0.45, fract(window.y)) * step(0.12, cell.x) * step(cell.x, 0.88);
+      color = mix(color, uNear, near);
+      color += uWindows * lit * near * 0.7;
+    }
   } else {
     float t = clamp(-above / 0.35, 0.0, 1.0);
     color = mix(uHorizonColor, uGround, t);
@@ -57,18 +90,25 @@ void main() {
 BackdropPass::BackdropPass()
     : _program("backdrop", kVertex, kFragment), _vertexArray(MakeVertexArray()), _top(_program.Uniform("uTop")),
       _horizonColor(_program.Uniform("uHorizonColor")), _ground(_program.Uniform("uGround")),
-      _horizon(_program.Uniform("uHorizon")), _pixels(_program.Uniform("uPixels")) {}
+      _far(_program.Uniform("uFar")), _near(_program.Uniform("uNear")), _windows(_program.Uniform("uWindows")),
+      _horizon(_program.Uniform("uHorizon")), _aspect(_program.Uniform("uAspect")), _pan(_program.Uniform("uPan")),
+      _pixels(_program.Uniform("uPixels")) {}
 
-void BackdropPass::Draw(const RenderLook& look, float horizon, glm::vec2 viewportPixels) {
+void BackdropPass::Draw(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   _program.Use();
-  glUniform3fv(_top, 1, &look.skyTop.x);
-  glUniform3fv(_horizonColor, 1, &look.skyHorizon.x);
-  glUniform3fv(_ground, 1, &look.skyGround.x);
+  glUniform3fv(_top, 1, &look.mood.skyTop.x);
+  glUniform3fv(_horizonColor, 1, &look.mood.skyHorizon.x);
+  glUniform3fv(_ground, 1, &look.mood.skyGround.x);
+  glUniform3fv(_far, 1, &look.skylineFar.x);
+  glUniform3fv(_near, 1, &look.skylineNear.x);
+  glUniform3fv(_windows, 1, &look.mood.windows.x);
   glUniform1f(_horizon, horizon);
+  glUniform1f(_aspect, viewportPixels.x / std::max(viewportPixels.y, 1.0f));
+  glUniform1f(_pan, pan);
   glUniform2f(_pixels, viewportPixels.x, viewportPixels.y);
   glBindVertexArray(_vertexArray.Name());
   glDrawArrays(GL_TRIANGLES, 0, 3);

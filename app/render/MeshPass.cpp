@@ -97,7 +97,7 @@ void MeshPass::Draw(const vx::RenderScene& scene, const CameraView& camera, cons
   glUniform1f(_specular, look.specular);
   glUniform1f(_rim, look.rim);
   glUniform3fv(_cameraPosition, 1, &camera.position.x);
-  glUniform3fv(_fogColor, 1, &look.fogColor.x);
+  glUniform3fv(_fogColor, 1, &look.mood.fogColor.x);
   glUniform2f(_fogRange, look.fogStart, look.fogEnd);
   _meshes.Bind();
 

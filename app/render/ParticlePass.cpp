@@ -47,6 +47,25 @@ void main() {
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// A speed line: the quad runs `travel` long through `centre`, `half` wide across it, facing the camera.
+// False for a particle too slow to streak (drawn as a dot).
+bool StreakCorners(const glm::vec3& centre, const glm::vec3& travel, float half, const glm::vec3& eye,
+                   glm::vec3 (&out)[4]) {
+  const float length = glm::length(travel);
+  if (length <= half * 2.0f) return false;
+  const glm::vec3 along = travel * 0.5f;
+  glm::vec3 across = glm::cross(travel / length, centre - eye);
+  const float acrossLength = glm::length(across);
+  if (acrossLength <= 1e-6f) return false; // heading straight at the camera
+  across *= half / acrossLength;
+  // Same corner order as a dot: (-1,-1) (1,-1) (1,1) (-1,1), with u across and v along.
+  out[0] = centre - across - along;
+  out[1] = centre + across - along;
+  out[2] = centre + across + along;
+  out[3] = centre - across + along;
+  return true;
+}
+
 } // namespace
 
 ParticlePass::ParticlePass()
@@ -89,15 +108,18 @@ void ParticlePass::Draw(const vx::RenderScene& scene, const CameraView& camera, 
   for (const vx::ParticleSystem* system : scene.ParticleSystems()) {
     if (system->ParticleCount() == 0) continue;
     const glm::mat4 toWorld = system->SimulationToWorld();
+    const float stretch = system->Stretch();
     for (const vx::Particle& p : system->Particles()) {
       if (_staging.size() + 4 > _staging.capacity()) break;
       if (p.color.a <= 0.0f || p.size <= 0.0f) continue;
       const glm::vec3 centre(toWorld * glm::vec4(p.position, 1.0f));
       const float half = p.size * 0.5f;
-      for (int c = 0; c < 4; ++c)
-        _staging.push_back({centre + corners[c] * half,
-                            cornerUv[c],
-                            {ToByte(p.color.r), ToByte(p.color.g), ToByte(p.color.b), ToByte(p.color.a)}});
+      const std::uint8_t color[4] = {ToByte(p.color.r), ToByte(p.color.g), ToByte(p.color.b), ToByte(p.color.a)};
+      glm::vec3 quad[4];
+      if (!StreakCorners(centre, glm::vec3(toWorld * glm::vec4(system->VelocityOf(p), 0.0f)) * stretch, half,
+                         camera.position, quad))
+        for (int c = 0; c < 4; ++c) quad[c] = centre + corners[c] * half;
+      for (int c = 0; c < 4; ++c) _staging.push_back({quad[c], cornerUv[c], {color[0], color[1], color[2], color[3]}});
     }
   }
   if (_staging.empty()) return;

@@ -7,20 +7,39 @@
 //     "light": { "direction": [x, y, z] (the way the light travels), "color", "skyAmbient", "groundAmbient",
 //                "specular": 0..1, "rim": 0..1 },
 //     "fog": { "color": colour, "start": distance, "end": distance },
-//     "text": { "outline": colour, "outlineWidth": 0..0.1 em, "weight": -0.2..0.2 } }
+//     "text": { "outline": colour, "outlineWidth": 0..0.1 em, "weight": -0.2..0.2 },
+//     "skyline": { "far": colour, "near": colour, "windows": colour },
+//     "levels": [ { "sky": { "top", "horizon", "ground" }, "fog": colour, "windows": colour }, ... ] }
+// The levels are the looks the world takes as the game raises the render model's look level (1, 2, ...);
+// each field left out keeps the base look's.
 // Colours are [r, g, b(, a)] in 0..1 or "#RRGGBB(AA)". Every field is optional; unknown fields and bad
 // values are content errors naming the file and field.
 
+#include <array>
 #include <filesystem>
 #include <glm/glm.hpp>
 
 namespace voltrix::app {
 
-struct RenderLook {
-  glm::vec4 letterbox{0.02f, 0.02f, 0.04f, 1.0f};
+// The part of the look that changes with the look level.
+struct Mood {
   glm::vec3 skyTop{0.06f, 0.07f, 0.22f};
   glm::vec3 skyHorizon{0.55f, 0.30f, 0.62f};
   glm::vec3 skyGround{0.10f, 0.08f, 0.18f};
+  glm::vec3 fogColor{0.55f, 0.30f, 0.62f};
+  glm::vec3 windows{1.0f, 0.75f, 0.45f}; // the skyline's lit windows
+
+  static Mood Blend(const Mood& from, const Mood& to, float t);
+};
+
+struct RenderLook {
+  static constexpr int kLevels = 4; // the base look and three more
+
+  glm::vec4 letterbox{0.02f, 0.02f, 0.04f, 1.0f};
+  Mood mood; // the base look's sky, fog colour and skyline windows
+  std::array<Mood, kLevels> levels{}; // levels[0] is `mood`; the rest as loaded
+  glm::vec3 skylineFar{0.22f, 0.12f, 0.34f};
+  glm::vec3 skylineNear{0.10f, 0.06f, 0.18f};
 
   glm::vec3 lightDirection{-0.35f, -1.0f, 0.45f}; // normalised after loading
   glm::vec3 lightColor{1.0f, 0.96f, 0.90f};
@@ -29,7 +48,6 @@ struct RenderLook {
   float specular = 0.25f;
   float rim = 0.30f;
 
-  glm::vec3 fogColor{0.55f, 0.30f, 0.62f};
   float fogStart = 30.0f; // world units from the camera
   float fogEnd = 120.0f;
 

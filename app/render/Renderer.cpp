@@ -1,11 +1,15 @@
 #include "app/render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/render/CameraView.h"
 #include "app/render/GlErrors.h"
 #include "app/render/OverlayLayer.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
+#include "engine/time/Time.h"
 #include "engine/ui/ReferenceScreen.h"
 
 namespace voltrix::app {
@@ -15,8 +19,17 @@ constexpr float kHorizonWithoutCamera = -0.35f; // a scene with no camera shows 
 } // namespace
 
 Renderer::Renderer(std::span<const std::uint8_t> font, RenderLook look)
-    : _look(std::move(look)), _atlas(font), _ui(_atlas) {
+    : _look(std::move(look)), _shown(_look), _atlas(font), _ui(_atlas) {
   CheckGlErrors("setting up the renderer");
+}
+
+void Renderer::EaseMood(int level) {
+  // Eased in the game's own time, so a picture taken now and then (headless) shows what a player would see.
+  const double now = vx::Time::UnscaledTime();
+  const float elapsed = static_cast<float>(std::max(now - _moodTime, 0.0));
+  _moodTime = now;
+  const Mood& target = _look.levels[static_cast<std::size_t>(std::clamp(level, 0, RenderLook::kLevels - 1))];
+  _shown.mood = Mood::Blend(_shown.mood, target, 1.0f - std::exp(-elapsed / kMoodSeconds));
 }
 
 void Renderer::Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, const Viewport& viewport) {
@@ -31,11 +44,12 @@ void Renderer::Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, con
   const vx::Camera* camera = vx::Camera::Main();
   if (camera != nullptr) {
     const CameraView view = CameraView::Of(*camera, _shake.Offset());
-    _backdrop.Draw(_look, view.horizon, pixels);
-    _meshes.Draw(scene, view, _look);
-    _particles.Draw(scene, view, _look);
+    EaseMood(scene.LookLevel());
+    _backdrop.Draw(_shown, view.horizon, view.position.x, pixels);
+    _meshes.Draw(scene, view, _shown);
+    _particles.Draw(scene, view, _shown);
   } else {
-    _backdrop.Draw(_look, kHorizonWithoutCamera, pixels);
+    _backdrop.Draw(_shown, kHorizonWithoutCamera, 0.0f, pixels);
   }
 
   _ui.Collect(engine);

@@ -40,7 +40,14 @@ public:
   void SetOverlay(OverlayLayer* overlay) { _overlay = overlay; }
 
 private:
+  static constexpr float kMoodSeconds = 1.5f; // how long the world takes (about) to change its look
+
+  // Moves the shown look towards that of the render model's look level.
+  void EaseMood(int level);
+
   RenderLook _look;
+  RenderLook _shown;       // _look in the colours of the moment
+  double _moodTime = 0.0;  // unscaled seconds of the last ease
   GlyphAtlas _atlas;
   SceneTarget _target;
   BackdropPass _backdrop;

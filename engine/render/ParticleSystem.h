@@ -22,6 +22,8 @@
 //   "sizeOverLifetime": 1         size multiplier reached at the end of a particle's life
 //   "colorOverLifetime": colour   colour multiplier reached at the end of a particle's life
 //   "simulationSpace": "local" | "world"
+//   "stretch": 0                  seconds of travel a particle is drawn along (0: a round dot; a streak
+//                                      of speed x stretch units otherwise, for speed lines)
 //   "seed": integer               varies the random draws (default: from the object's name)
 // "playOnEnable" plays the system each time it becomes active (as at start); deactivating stops it and
 // clears its particles.
@@ -84,6 +86,9 @@ public:
   std::size_t ParticleCount() const { return _particles.size(); }
   // Simulation space to world: the object's world matrix for Local, identity for World.
   glm::mat4 SimulationToWorld() const;
+  float Stretch() const { return _stretch; } // seconds
+  // A particle's velocity in its simulation space: its own plus the velocity over lifetime.
+  glm::vec3 VelocityOf(const Particle& particle) const { return particle.velocity + _velocityOverLifetime; }
 
 private:
   void Simulate(float seconds);
@@ -107,6 +112,7 @@ private:
   EmitterShape _shape;
   glm::vec3 _velocityOverLifetime{0.0f}; // units per second
   float _gravity = 0.0f;                 // units per second squared
+  float _stretch = 0.0f;                 // seconds
   float _sizeOverLifetime = 1.0f;
   glm::vec4 _colorOverLifetime{1.0f};
   Simulation _simulation = Simulation::Local;

@@ -21,6 +21,11 @@ public:
   const std::vector<MeshRenderer*>& MeshRenderers() const { return _meshRenderers; }
   const std::vector<ParticleSystem*>& ParticleSystems() const { return _particleSystems; }
 
+  // Which of the scene look's variants the world wears (0 the base one); the game raises it with the
+  // road's difficulty. The renderer eases from one to the next.
+  int LookLevel() const { return _lookLevel; }
+  void SetLookLevel(int level) { _lookLevel = level; }
+
   void Add(Camera& camera) { _cameras.push_back(&camera); }
   void Remove(Camera& camera) { Erase(_cameras, &camera); }
   void Add(MeshRenderer& renderer) { _meshRenderers.push_back(&renderer); }
@@ -34,6 +39,7 @@ private:
   std::vector<Camera*> _cameras;
   std::vector<MeshRenderer*> _meshRenderers;
   std::vector<ParticleSystem*> _particleSystems;
+  int _lookLevel = 0;
 };
 
 } // namespace vx

@@ -2,7 +2,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Trace.h"
+#include "engine/render/RenderScene.h"
 #include "engine/time/Time.h"
 
 namespace voltrix {
@@ -15,6 +17,10 @@ void DifficultyTimer::Configure(vx::ConfigReader& config) {
   config.Field("_veryHardTimeThreshold", _veryHardTimeThreshold, vx::NotNegative);
   config.Field("_isCounting", _isCounting);
 }
+
+void DifficultyTimer::OnStarted() { vx::Engine::Current().RenderModel().SetLookLevel(static_cast<int>(_difficulties)); }
+
+void DifficultyTimer::OnDestroyed() { vx::Engine::Current().RenderModel().SetLookLevel(0); }
 
 void DifficultyTimer::OnFrame() {
   if (!_isCounting) return;
@@ -31,6 +37,7 @@ void DifficultyTimer::RaiseTo(Difficulties difficulties) {
   vx::Trace::Emit("difficulty", DifficultiesName(difficulties));
   SwitchedDifficulties.Raise(difficulties);
   _difficulties = difficulties;
+  vx::Engine::Current().RenderModel().SetLookLevel(static_cast<int>(difficulties));
 }
 
 } // namespace voltrix

@@ -14,6 +14,9 @@ class DifficultyTimer final : public vx::Component {
 public:
   void Configure(vx::ConfigReader& config) override;
   void OnFrame() override;
+  // The world's look follows the difficulty, from the base one at the level's start.
+  void OnStarted() override;
+  void OnDestroyed() override;
 
   // Once per rise, with the new difficulty.
   vx::Event<Difficulties> SwitchedDifficulties;

@@ -31,9 +31,19 @@ TEST_F(RenderLookFile, TheGamesOwnLookLoads) {
   EXPECT_LT(look.fogStart, look.fogEnd);
 }
 
+// Each level changes only what it names, and the levels after the last one given keep to it.
+TEST_F(RenderLookFile, LevelsOverrideTheBaseLookAndTheLastOneHolds) {
+  const RenderLook look = RenderLook::Load(
+      Write(R"({"sky": {"top": "#101010"}, "fog": {"color": "#202020"}, "levels": [{"sky": {"top": "#FF0000"}}]})"));
+  EXPECT_EQ(look.levels[0].skyTop, look.mood.skyTop);
+  EXPECT_EQ(look.levels[1].skyTop, glm::vec3(1.0f, 0.0f, 0.0f));
+  EXPECT_EQ(look.levels[1].fogColor, look.mood.fogColor);
+  EXPECT_EQ(look.levels[3].skyTop, look.levels[1].skyTop);
+}
+
 TEST_F(RenderLookFile, AMissingFileGivesTheDefaults) {
   const RenderLook look = RenderLook::Load(dir / "absent.json");
-  EXPECT_EQ(look.skyTop, RenderLook{}.skyTop);
+  EXPECT_EQ(look.mood.skyTop, RenderLook{}.mood.skyTop);
 }
 
 TEST_F(RenderLookFile, BadFieldsAreNamedWithTheFile) {
@@ -47,6 +57,8 @@ TEST_F(RenderLookFile, BadFieldsAreNamedWithTheFile) {
       {R"({"light": {"specular": 2}})", "/light/specular: expected a number from"},
       {R"({"text": {"shadow": 1}})", "/text/shadow: unknown field"},
       {R"({"sky": [1, 2]})", "/sky: expected an object"},
+      {R"({"levels": [{}, {"fog": "grey"}]})", "/levels/1/fog: expected a colour"},
+      {R"({"levels": [{}, {}, {}, {}]})", "/levels: expected an array of at most 3"},
   };
   for (const auto& c : cases) {
     const auto file = Write(c.json);
