@@ -98,8 +98,7 @@ void ParticleSystem::Configure(ConfigReader& reader) {
   reader.Field("sizeOverLifetime", _sizeOverLifetime);
   reader.Color("colorOverLifetime", _colorOverLifetime);
   reader.Enum("simulationSpace", _simulation, {{"local", Simulation::Local}, {"world", Simulation::World}});
-  reader.Field("stretch", _stretch);
-  reader.RequireNotNegative("stretch", _stretch);
+  reader.Field("stretch", _stretch, vx::NotNegative);
   _seeded = reader.Raw("seed") != nullptr;
   reader.Field("seed", _seed);
   SetMaxParticles(static_cast<std::size_t>(budget));

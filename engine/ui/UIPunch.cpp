@@ -13,10 +13,8 @@ namespace vx {
 VX_REGISTER_COMPONENT(UIPunch);
 
 void UIPunch::Configure(ConfigReader& reader) {
-  reader.Field("peak", _peak);
-  reader.Field("duration", _duration);
-  reader.RequirePositive("peak", _peak);
-  reader.RequirePositive("duration", _duration);
+  reader.Field("peak", _peak, Positive);
+  reader.Field("duration", _duration, Positive);
 }
 
 void UIPunch::Punch() {

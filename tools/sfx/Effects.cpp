@@ -5,10 +5,11 @@ namespace sfx {
 
 namespace {
 
+// A soft glass bell: mostly the fundamental with a quiet octave, a gentle attack (no click).
 Timbre Bell() {
   Timbre t;
-  t.partials = {1.0f, 0.0f, 0.35f, 0.0f, 0.12f};
-  t.attack = 0.003f;
+  t.partials = {1.0f, 0.25f, 0.06f};
+  t.attack = 0.008f;
   t.decay = 9.0f;
   t.release = 0.05f;
   return t;
@@ -18,8 +19,9 @@ Timbre Bell() {
 
 Wave Battery() {
   Wave wave(0.45f);
-  Note(wave, Ending::Cut, 0.0f, 0.3f, NoteHz(88), 0.5f, Bell());  // E6
-  Note(wave, Ending::Cut, 0.07f, 0.3f, NoteHz(95), 0.6f, Bell()); // B6
+  Note(wave, Ending::Cut, 0.0f, 0.3f, NoteHz(76), 0.45f, Bell());  // E5
+  Note(wave, Ending::Cut, 0.06f, 0.3f, NoteHz(80), 0.45f, Bell()); // G#5
+  Note(wave, Ending::Cut, 0.12f, 0.3f, NoteHz(83), 0.55f, Bell()); // B5
   Master(wave, 0.7f);
   return wave;
 }
@@ -27,7 +29,7 @@ Wave Battery() {
 Wave Booster() {
   Wave wave(0.9f);
   Timbre rush;
-  rush.partials = {1.0f, 0.5f, 0.33f, 0.25f, 0.2f};
+  rush.partials = {1.0f, 0.3f, 0.1f};
   rush.attack = 0.12f;
   rush.decay = 1.5f;
   rush.release = 0.15f;
