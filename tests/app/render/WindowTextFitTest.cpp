@@ -47,32 +47,46 @@ protected:
   }
 
   // Each shown label of `root`, in each locale: fitted inside its rect, clear of every other shown button.
+  // Labels hidden for now but shown by their window later ("loading video") are shown for a moment and must
+  // fit too.
   void CheckTexts(vx::SceneObject& root) {
     std::vector<vx::TextLabel*> labels;
     std::vector<vx::Button*> buttons;
-    root.GetComponentsInChildren(labels);
+    root.GetComponentsInChildren(labels, true);
     root.GetComponentsInChildren(buttons);
     vx::Localization& strings = engine().Strings();
     for (const vx::Locale& locale : strings.AvailableLocales()) {
       strings.SelectLocale(locale);
       ++checkedLocales;
-      for (const vx::TextLabel* label : labels) {
-        if (!label->IsActiveAndEnabled() || label->Text().empty()) continue;
-        const vx::PixelRect rect = vx::UILayout::ReferenceRectOf(label->Owner());
-        const vx::FittedText& fitted = label->Fit(rect.size, *atlas);
-        const std::string where = locale.code + " " + PathOf(label->Owner()) + " \"" + label->Text() + "\"";
-        EXPECT_TRUE(fitted.fits) << where << ": " << fitted.extent.x << " x " << fitted.extent.y << " at the floor, in "
-                                 << rect.size.x << " x " << rect.size.y;
-        const vx::PixelRect block = vx::TextFit::BlockRect(fitted, rect, label->Alignment());
-        for (const vx::Button* button : buttons) {
-          if (!button->IsActiveAndEnabled() || IsAncestor(button->Owner(), label->Owner())) continue;
-          EXPECT_FALSE(Overlap(block, vx::UILayout::ReferenceRectOf(button->Owner())))
-              << where << " runs under " << PathOf(button->Owner());
-        }
-        ++checkedLabels;
+      for (vx::TextLabel* label : labels) {
+        vx::SceneObject& object = label->Owner();
+        const vx::Transform* parent = object.GetTransform().Parent();
+        const bool hidden = !object.ActiveInHierarchy();
+        if (hidden && (parent == nullptr || !parent->Owner().ActiveInHierarchy())) continue;
+        if (hidden) object.SetActive(true);
+        CheckLabel(*label, buttons, locale.code, !hidden);
+        if (hidden) object.SetActive(false);
       }
     }
     strings.SelectLocale("en");
+  }
+
+  void CheckLabel(const vx::TextLabel& label, const std::vector<vx::Button*>& buttons, const std::string& locale,
+                  bool againstButtons) {
+    if (!label.IsActiveAndEnabled() || label.Text().empty()) return;
+    const vx::PixelRect rect = vx::UILayout::ReferenceRectOf(label.Owner());
+    const vx::FittedText& fitted = label.Fit(rect.size, *atlas);
+    const std::string where = locale + " " + PathOf(label.Owner()) + " \"" + label.Text() + "\"";
+    EXPECT_TRUE(fitted.fits) << where << ": " << fitted.extent.x << " x " << fitted.extent.y << " at the floor, in "
+                             << rect.size.x << " x " << rect.size.y;
+    ++checkedLabels;
+    if (!againstButtons) return;
+    const vx::PixelRect block = vx::TextFit::BlockRect(fitted, rect, label.Alignment());
+    for (const vx::Button* button : buttons) {
+      if (!button->IsActiveAndEnabled() || IsAncestor(button->Owner(), label.Owner())) continue;
+      EXPECT_FALSE(Overlap(block, vx::UILayout::ReferenceRectOf(button->Owner())))
+          << where << " runs under " << PathOf(button->Owner());
+    }
   }
 
   void CheckWindow(const std::string& name) {
