@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define VOLTRIX_FUZZ_CHECK(condition, what)                                                                   \
-  do {                                                                                                        \
-    if (!(condition)) {                                                                                       \
-      std::fprintf(stderr, "fuzz check failed: %s (%s)\n", what, #condition);                                 \
-      std::abort();                                                                                           \
-    }                                                                                                         \
+#define VOLTRIX_FUZZ_CHECK(condition, what)                                                                            \
+  do {                                                                                                                 \
+    if (!(condition)) {                                                                                                \
+      std::fprintf(stderr, "fuzz check failed: %s (%s)\n", what, #condition);                                          \
+      std::abort();                                                                                                    \
+    }                                                                                                                  \
   } while (false)

@@ -25,7 +25,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 std::vector<std::string> Words(std::string_view line) {
   std::vector<std::string> words;
   std::istringstream in{std::string(line)};
-  for (std::string w; in >> w && w[0] != '#';) words.push_back(w);
+  for (std::string w; in >> w && w[0] != '#';)
+    words.push_back(w);
   return words;
 }
 
@@ -107,11 +108,13 @@ Script Script::Parse(std::string_view text, const std::string& fileName) {
       auto then = std::find(words.begin(), words.end(), "then");
       if (then == words.begin() + 1 || then == words.end()) fail("expected 'when <event words> then [+S] <action>'");
       std::string pattern;
-      for (auto w = words.begin() + 1; w != then; ++w) pattern += (pattern.empty() ? "" : " ") + *w;
+      for (auto w = words.begin() + 1; w != then; ++w)
+        pattern += (pattern.empty() ? "" : " ") + *w;
       std::size_t actionAt = static_cast<std::size_t>(then - words.begin()) + 1;
       double delay = 0;
       if (actionAt < words.size() && words[actionAt][0] == '+') {
-        if (std::optional<std::string> problem = ParseSeconds(words[actionAt].substr(1), "delay", delay)) fail(*problem);
+        if (std::optional<std::string> problem = ParseSeconds(words[actionAt].substr(1), "delay", delay))
+          fail(*problem);
         ++actionAt;
       }
       script._triggers.push_back({pattern, delay, ParseAction(words, actionAt, lineNumber, fail)});
@@ -155,7 +158,8 @@ bool Script::LoadIfGiven(const std::string& file, std::optional<Script>& out) {
 void Script::OnTraceEvent(std::string_view line, double now) {
   if (_nextTrigger >= _triggers.size()) return;
   const Trigger& t = _triggers[_nextTrigger];
-  const bool begins = line.substr(0, t.words.size()) == t.words && (line.size() == t.words.size() || line[t.words.size()] == ' ');
+  const bool begins =
+      line.substr(0, t.words.size()) == t.words && (line.size() == t.words.size() || line[t.words.size()] == ' ');
   if (!begins) return;
   _triggeredDue.push({now + t.delay, _firedCount++, t.action});
   ++_nextTrigger;

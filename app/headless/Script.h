@@ -53,7 +53,7 @@ private:
     ScriptAction action;
   };
   struct Due {
-    double at;          // unscaled seconds from the start
+    double at;           // unscaled seconds from the start
     std::uint64_t fired; // order of firing, for actions due at the same time
     ScriptAction action;
   };
@@ -69,9 +69,9 @@ private:
   void Run(const ScriptAction& action, ScriptTarget& target);
 
   std::string _fileName;
-  std::vector<Timed> _timed;          // by time, ties in file order; each runs once
-  std::size_t _nextTimed = 0;         // the first that has not run
-  std::vector<Trigger> _triggers;     // armed one after another
+  std::vector<Timed> _timed;      // by time, ties in file order; each runs once
+  std::size_t _nextTimed = 0;     // the first that has not run
+  std::vector<Trigger> _triggers; // armed one after another
   std::size_t _nextTrigger = 0;
   std::priority_queue<Due, std::vector<Due>, LaterFirst> _triggeredDue; // actions of fired triggers, soonest on top
   std::uint64_t _firedCount = 0;

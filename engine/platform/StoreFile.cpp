@@ -85,7 +85,8 @@ std::vector<std::uint64_t> CopyNumbers(const fs::path& directory, const std::str
   std::vector<std::uint64_t> numbers;
   std::error_code ec;
   for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-    if (const std::optional<std::uint64_t> n = CopyNumber(it->path().filename().string(), prefix)) numbers.push_back(*n);
+    if (const std::optional<std::uint64_t> n = CopyNumber(it->path().filename().string(), prefix))
+      numbers.push_back(*n);
   }
   std::sort(numbers.begin(), numbers.end());
   return numbers;
@@ -118,8 +119,10 @@ ReadResult ReadAtMost(const fs::path& file, std::size_t limit) {
   if (fd < 0) return Unreadable("cannot be opened (" + ErrnoText() + ")");
   ReadResult result;
   std::optional<std::string> failure;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) failure = KindOf(info.st_mode);
-  else failure = ReadAll(fd, limit, result.text);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    failure = KindOf(info.st_mode);
+  else
+    failure = ReadAll(fd, limit, result.text);
   ::close(fd);
   if (failure) return Unreadable(std::move(*failure));
   result.outcome = ReadResult::Outcome::Read;

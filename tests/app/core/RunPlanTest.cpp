@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LateShotCase{"HeadlessDefaultLength", {"--headless"}, false},
                     LateShotCase{"WindowSeconds", {"--seconds", "1"}, true},
                     LateShotCase{"WindowFramesHaveNoKnownEnd", {"--frames", "1"}, false}),
-    [](const testing::TestParamInfo<LateShotCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LateShotCase>& tested) { return std::string(tested.param.name); });
 
 TEST(RunPlan, ScreenshotIntoAMissingFolderStopsTheStart) {
   vx::test::ScratchDirectory directory;
@@ -64,8 +64,8 @@ TEST(RunPlan, ScreenshotIntoAMissingFolderStopsTheStart) {
   const std::vector<Case> cases{
       {{"--screenshot", root + "/end.png"}, ""},
       {{"--screenshot", "end.png"}, ""},
-      {{"--screenshot", root + "/shots/end.png"}, "--screenshot " + root + "/shots/end.png: folder '" + root +
-                                                      "/shots' does not exist"},
+      {{"--screenshot", root + "/shots/end.png"},
+       "--screenshot " + root + "/shots/end.png: folder '" + root + "/shots' does not exist"},
       {{"--screenshot", root + "/plain/end.png"}, "'" + root + "/plain' is not a folder"},
       {{"--screenshot-at", "1", root + "/a/b/early.png"}, "--screenshot-at 1 " + root + "/a/b/early.png: folder"},
   };

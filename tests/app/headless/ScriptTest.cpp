@@ -63,7 +63,8 @@ TEST_P(MalformedScript, IsRefusedWithItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MalformedScript,
-    ::testing::Values(BadLine{"NanTime", "at 0 release\nat nan quit\n", "s.script:2: time 'nan' is not a finite number"},
+    ::testing::Values(BadLine{"NanTime", "at 0 release\nat nan quit\n",
+                              "s.script:2: time 'nan' is not a finite number"},
                       BadLine{"InfiniteTime", "at inf quit", "s.script:1: time 'inf' is not a finite number"},
                       BadLine{"HexadecimalTime", "at 0x10 quit", "s.script:1: time '0x10' is not a decimal number"},
                       BadLine{"HugeTime", "at 1e400 quit", "s.script:1: time '1e400' is too large"},
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"WhenWithoutWords", "when then quit", "s.script:1: expected 'when <event words> then"},
                       BadLine{"WhenWithoutThen", "when lobby quit", "s.script:1: expected 'when <event words> then"},
                       BadLine{"WhenWithoutAction", "when lobby then", "s.script:1: missing action"}),
-    [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadLine>& tested) { return std::string(tested.param.name); });
 
 TEST(Script, CommentsAfterAnActionAndAByteOrderMarkAreSkipped) {
   const std::string text = "\xEF\xBB\xBF"
@@ -100,8 +101,8 @@ TEST(Script, DueActionsRunSoonestFirstAndEachOnce) {
                                 "when window Fail open then quit\n",
                                 "s.script");
   RecordingTarget target;
-  script.OnTraceEvent("died", 0.2);              // due at 0.7
-  script.OnTraceEvent("window Fail open", 0.3);  // due at 0.3
+  script.OnTraceEvent("died", 0.2);             // due at 0.7
+  script.OnTraceEvent("window Fail open", 0.3); // due at 0.3
   script.RunDue(0.1, target);
   EXPECT_TRUE(target.actions.empty());
   // A long frame: everything is due at once, and runs in the order of its times.

@@ -1,8 +1,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -168,8 +168,8 @@ TEST_F(FileSettingsStoreTest, AValueKeptAsideGoesBesideTheFileWithoutReplacingOl
 struct UnreadableCase {
   const char* name;
   std::function<void(const fs::path& file)> make;
-  const char* reason;                                      // in the warning
-  std::function<void(const fs::path& copy)> checkCopy;     // the set-aside copy is what was there
+  const char* reason;                                  // in the warning
+  std::function<void(const fs::path& copy)> checkCopy; // the set-aside copy is what was there
 };
 
 void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
@@ -220,8 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase("NotJson", R"({"Progress":"{\"coins\"")", "is not JSON"),
         TextCase("Array", R"(["Progress","1"])", "is not a JSON object"),
         TextCase("NonStringValue", R"({"Progress":"1","Coins":5})", "has a value that is not a string"),
-        TextCase("EmptyFile", "", "is not JSON"),
-        TextCase("Oversized", kOversized, "is larger than 1048576 bytes"),
+        TextCase("EmptyFile", "", "is not JSON"), TextCase("Oversized", kOversized, "is larger than 1048576 bytes"),
         UnreadableCase{"Directory",
                        [](const fs::path& file) {
                          fs::create_directory(file);
@@ -229,8 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        "is a directory, not a file",
                        [](const fs::path& copy) { EXPECT_EQ(ReadFile(copy / "notes.txt"), "someone's notes"); }},
-        UnreadableCase{"LinkToAnEndlessDevice",
-                       [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+        UnreadableCase{"LinkToAnEndlessDevice", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
                        "is a character device, not a file",
                        [](const fs::path& copy) {
                          ASSERT_TRUE(fs::is_symlink(fs::symlink_status(copy)));
@@ -239,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"NamedPipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
                        "is a named pipe, not a file",
                        [](const fs::path& copy) { EXPECT_TRUE(fs::is_fifo(fs::symlink_status(copy))); }}),
-    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UnreadableCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(FileSettingsStoreTest, EverySetAsideCopyIsKeptUpToTheNewestFew) {
   // Names the game did not write, or wrote before copies were numbered, are never touched.
@@ -301,8 +299,8 @@ TEST_F(FileSettingsStoreTest, UnreadablePreviousCopyToo) {
 
 struct LinkCase {
   const char* name;
-  bool relative;      // the link names its target relative to its own folder
-  bool targetExists;  // else the first save creates it
+  bool relative;     // the link names its target relative to its own folder
+  bool targetExists; // else the first save creates it
 };
 
 void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
@@ -332,7 +330,9 @@ TEST_P(LinkedSettingsFile, IsWrittenThroughToItsTarget) {
 INSTANTIATE_TEST_SUITE_P(Links, LinkedSettingsFile,
                          ::testing::Values(LinkCase{"RelativeToAFile", true, true},
                                            LinkCase{"AbsoluteToNothingYet", false, false}),
-                         [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LinkCase>& tested) {
+                           return std::string(tested.param.name);
+                         });
 
 TEST_F(FileSettingsStoreTest, TemporaryFileOfAKilledRunIsRemovedAtStart) {
   WriteFile(SettingsFile(), R"({"Progress":"kept"})");
