@@ -15,6 +15,10 @@
 
 namespace {
 
+// Exit codes: 0 a finished run, 1 a failure of the machine (window, files, an unexpected error), 2 bad flags
+// or a bad script, 3 bad content (the line names the file, the JSON path and the reason).
+constexpr int kExitBadContent = 3;
+
 int RunHeadlessWithScreenshots(const voltrix::app::Options& options) {
   std::unique_ptr<voltrix::app::HeadlessScreenshots> screenshots;
   if (!options.screenshotFile.empty() || !options.screenshotsAt.empty())
@@ -47,9 +51,13 @@ int main(int argc, char** argv) {
     return voltrix::app::RunWindow(*parsed.options);
   } catch (const vx::ContentError& e) {
     std::fprintf(stderr, "voltrix: bad content: %s\n", e.what());
-    return 1;
-  } catch (const std::runtime_error& e) {
+    return kExitBadContent;
+  } catch (const std::exception& e) {
+    // Nothing ends in an abort: whatever escapes the run is reported in one line.
     std::fprintf(stderr, "voltrix: %s\n", e.what());
+    return 1;
+  } catch (...) {
+    std::fprintf(stderr, "voltrix: stopped by an unknown error\n");
     return 1;
   }
 }

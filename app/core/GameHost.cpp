@@ -64,6 +64,9 @@ GameHost::~GameHost() {
 }
 
 void GameHost::Boot() {
+  // Every template, scene and data file is read and built once before the first frame: a content fault ends
+  // the start with its file and JSON path, not a run minutes later.
+  _engine->GetTemplates().CheckAll();
   vx::Localization& localization = _engine->Strings();
   const std::vector<vx::Locale>& locales = localization.AvailableLocales();
   const bool known =

@@ -1,5 +1,8 @@
 #include "engine/core/Templates.h"
 
+#include <algorithm>
+#include <iterator>
+
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
@@ -196,7 +199,9 @@ SceneObject& Templates::Instantiate(const std::string& path, const glm::vec3& po
   return Build(path, parent, &position, &rotation);
 }
 
-std::vector<SceneObject*> Templates::BuildScene(const std::string& sceneName) {
+std::vector<SceneObject*> Templates::BuildScene(const std::string& sceneName) { return BuildRoots(sceneName, true); }
+
+std::vector<SceneObject*> Templates::BuildRoots(const std::string& sceneName, bool wake) {
   const std::string path = "Scenes/" + sceneName;
   const std::string file = FileOf(path).string();
   ContentReader scene(Load(path), file, "");
@@ -211,8 +216,44 @@ std::vector<SceneObject*> Templates::BuildScene(const std::string& sceneName) {
                                   nullptr, nullptr, false, 0));
     build.resolver.ResolveAll(roots);
   });
-  for (SceneObject* root : roots) _world.WakeSubtree(*root);
+  if (wake)
+    for (SceneObject* root : roots) _world.WakeSubtree(*root);
   return roots;
+}
+
+bool Templates::IsTemplate(const Json& json) {
+  if (!json.is_object()) return false;
+  static constexpr std::string_view kEntryKeys[] = {"name",      "tag",        "layer",    "active",
+                                                    "transform", "components", "children", "template"};
+  bool tree = false;
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    if (std::find(std::begin(kEntryKeys), std::end(kEntryKeys), it.key()) == std::end(kEntryKeys)) return false;
+    tree = tree || it.key() == "components" || it.key() == "children" || it.key() == "template";
+  }
+  return tree;
+}
+
+void Templates::CheckAll() {
+  std::vector<std::string> paths;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(_root)) {
+    if (!file.is_regular_file() || file.path().extension() != ".json") continue;
+    std::string path = file.path().lexically_relative(_root).replace_extension().generic_string();
+    if (path.rfind("Localization/", 0) != 0) paths.push_back(std::move(path));
+  }
+  std::sort(paths.begin(), paths.end()); // the same first error on every machine
+  for (const std::string& path : paths) Load(path);
+  for (const std::string& path : paths) {
+    if (path.rfind("Scenes/", 0) == 0) {
+      for (SceneObject* root : BuildRoots(path.substr(7), false)) _world.DestroyImmediately(*root);
+    } else if (IsTemplate(Load(path))) {
+      ::vx::Build build{_world, *this, {}, {}};
+      build.Guarded([&] {
+        SceneObject& root = BuildTemplate(build, path, nullptr, 0);
+        build.resolver.ResolveAll({});
+        _world.DestroyImmediately(root);
+      });
+    }
+  }
 }
 
 } // namespace vx

@@ -63,7 +63,17 @@ public:
   // Builds every root object of a scene file ("Scenes/<name>"); returns them in order.
   std::vector<SceneObject*> BuildScene(const std::string& sceneName);
 
+  // Reads every JSON file under the assets folder and builds every template and scene once, waking nothing
+  // and removing the copies again, so a content fault stops the start instead of the frame that first needs
+  // the file (a pause window opened ten minutes into a run). String tables are the localization's to check.
+  // Throws the first ContentError.
+  void CheckAll();
+
 private:
+  // Whether a parsed file is an object tree (rather than a material, clip, controller or data file).
+  static bool IsTemplate(const Json& json);
+  std::vector<SceneObject*> BuildRoots(const std::string& sceneName, bool wake);
+
   SceneObject& Build(const std::string& path, Transform* parent, const glm::vec3* position, const glm::quat* rotation);
 
   std::filesystem::path _root;

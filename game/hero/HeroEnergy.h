@@ -50,10 +50,9 @@ public:
   vx::Event<> EnergyIsFull;
   vx::Event<> EnergyIsNotFull;
 
-  // The drain and the boost timer run only while this is set (game loop and continue flow write it).
-  bool _isStartedReducing = false;
-
 private:
+  // The drain and the boost timer run only while this is set (through StartReducing and StopReducing).
+  bool _isStartedReducing = false;
   void Add(std::int32_t value);
   void DecreaseStep();
   void IncreaseEnergyConsumption();

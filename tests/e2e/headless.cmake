@@ -1,6 +1,8 @@
 # Headless runs of the real executable.
 add_test(NAME e2e.play_without_display
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/play_without_display.sh ${CMAKE_SOURCE_DIR}/scripts/play)
+add_test(NAME e2e.headless_content_errors
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_content_errors.sh $<TARGET_FILE:voltrix>)
 add_test(NAME e2e.headless_boot
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_boot.sh $<TARGET_FILE:voltrix>)
 add_test(NAME e2e.headless_command_line
@@ -17,3 +19,11 @@ add_test(NAME e2e.headless_double_result
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_double_result.sh $<TARGET_FILE:voltrix>)
 add_test(NAME e2e.headless_traps_return
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_traps_return.sh $<TARGET_FILE:voltrix>)
+
+# Content mutants: a bounded number here (a few tens of seconds of CPU); more with
+#   build/bin/voltrix_content_mutants build/bin/voltrix assets 2000 [SEED]
+add_executable(voltrix_content_mutants ${CMAKE_CURRENT_LIST_DIR}/tools/ContentMutants.cpp)
+target_link_libraries(voltrix_content_mutants PRIVATE nlohmann_json::nlohmann_json)
+add_test(NAME e2e.content_mutants
+  COMMAND voltrix_content_mutants $<TARGET_FILE:voltrix> ${CMAKE_SOURCE_DIR}/assets 100 1)
+set_tests_properties(e2e.content_mutants PROPERTIES TIMEOUT 600)

@@ -46,6 +46,17 @@ TEST_F(LifeCycle, RunsHooksInOrderAndDestroysAtFrameEnd) {
   EXPECT_FALSE(ref);
 }
 
+#ifndef NDEBUG
+// Reading through a Ref whose target is gone is a programming error, stopped where it happens.
+TEST_F(LifeCycle, DereferencingAnEmptyRefAsserts) {
+  SceneObject& o = world().CreateObject("o");
+  Ref<SceneObject> ref(&o);
+  world().Destroy(o);
+  RunFrames(1);
+  EXPECT_DEATH((void)(*ref).Name(), "empty Ref");
+}
+#endif
+
 TEST_F(LifeCycle, DeactivationIsImmediateAndReachesTheSubtree) {
   SceneObject& parent = world().CreateObject("parent");
   SceneObject& child = world().CreateObject("child", &parent.GetTransform());
