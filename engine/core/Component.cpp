@@ -15,8 +15,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled) {
     world.EnableComponent(*this);
   } else if (_live) {
-    _live = false;
-    OnDisabled();
+    world.GoDark(*this);
   }
 }
 

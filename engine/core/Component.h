@@ -4,6 +4,8 @@
 // -> OnStarted (once, before its first frame) -> OnPhysicsStep / OnFrame / OnAfterFrame while active
 // -> OnDisabled (on deactivation and before destruction) -> OnDestroyed (end of the frame of the request).
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Ref.h"
@@ -31,9 +33,11 @@ public:
   virtual void OnCreated() {}
   virtual void OnEnabled() {}
   virtual void OnStarted() {}
-  virtual void OnPhysicsStep() {}
-  virtual void OnFrame() {}
-  virtual void OnAfterFrame() {}
+  // A type that does not override one of these three has no work in that phase: the first call says so,
+  // and the world stops calling it there.
+  virtual void OnPhysicsStep() { _idleIn |= kIdleInPhysicsStep; }
+  virtual void OnFrame() { _idleIn |= kIdleInFrame; }
+  virtual void OnAfterFrame() { _idleIn |= kIdleInAfterFrame; }
   virtual void OnDisabled() {}
   virtual void OnDestroyed() {}
   // A trigger overlap between this object's collider and another began (reported in the physics step).
@@ -57,13 +61,19 @@ private:
   friend class SceneObject;
   friend class World;
 
+  static constexpr std::uint8_t kIdleInPhysicsStep = 1;
+  static constexpr std::uint8_t kIdleInFrame = 2;
+  static constexpr std::uint8_t kIdleInAfterFrame = 4;
+
   SceneObject* _owner = nullptr;
   bool _enabled = true;
   bool _created = false;
   bool _live = false;    // OnEnabled ran without a matching OnDisabled
   bool _started = false;
   bool _destroyed = false;
-  std::size_t _slot = 0; // index in the world's component list
+  std::uint8_t _idleIn = 0; // kIdleIn* bits of the phases this component has no work in
+  std::size_t _slot = 0;    // index in the world's component list
+  std::uint64_t _order = 0; // creation order, unique within the world
 };
 
 } // namespace vx

@@ -8,8 +8,14 @@
 
 namespace vx {
 
-World::World() {
-  _components.reserve(4096);
+namespace {
+constexpr std::size_t kComponentCapacity = 8192;
+constexpr std::size_t kPhaseCapacity = 2048; // members of one phase before its list grows
+} // namespace
+
+World::World()
+    : _waitingStart(kPhaseCapacity), _physicsStep(kPhaseCapacity), _frame(kPhaseCapacity), _afterFrame(kPhaseCapacity) {
+  _components.reserve(kComponentCapacity);
   _pendingDestroy.reserve(256);
 }
 
@@ -28,6 +34,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
 
 void World::RegisterComponent(Component& component) {
   component._slot = _components.size();
+  component._order = _nextOrder++;
   _components.push_back(&component);
 }
 
@@ -42,6 +49,10 @@ void World::CreateComponent(Component& c) {
 void World::EnableComponent(Component& c) {
   if (!c._created || c._live || !c._enabled || c._destroyed) return;
   c._live = true;
+  if (c._started)
+    JoinPhases(c);
+  else
+    _waitingStart.Add(c, c._order);
   c.OnEnabled();
 }
 
@@ -49,8 +60,22 @@ void World::DisableComponent(Component& c) {
   // Deactivating an object ends the timed tasks of its components, enabled or not.
   if (!c.Owner().ActiveInHierarchy()) Engine::Current().Tasks().StopAllOf(c);
   if (!c._live) return;
+  GoDark(c);
+}
+
+void World::GoDark(Component& c) {
   c._live = false;
+  _waitingStart.Remove(c._order);
+  _physicsStep.Remove(c._order);
+  _frame.Remove(c._order);
+  _afterFrame.Remove(c._order);
   c.OnDisabled();
+}
+
+void World::JoinPhases(Component& c) {
+  if ((c._idleIn & Component::kIdleInPhysicsStep) == 0) _physicsStep.Add(c, c._order);
+  if ((c._idleIn & Component::kIdleInFrame) == 0) _frame.Add(c, c._order);
+  if ((c._idleIn & Component::kIdleInAfterFrame) == 0) _afterFrame.Add(c, c._order);
 }
 
 void World::WakeSubtree(SceneObject& root) {
@@ -90,12 +115,8 @@ void World::DestroyImmediately(SceneObject& root) {
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     SceneObject& object = **it;
     object._destroyRequested = true;
-    for (auto& c : object._components) {
-      if (c->_live) {
-        c->_live = false;
-        c->OnDisabled();
-      }
-    }
+    for (auto& c : object._components)
+      if (c->_live) GoDark(*c);
   }
   Engine* engine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
   for (SceneObject* object : subtree) {
@@ -159,40 +180,25 @@ void World::FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out)
   });
 }
 
-// The phases walk by index over the count at the start: components added during a phase join the next frame.
-void World::RunPhysicsStep() {
-  const std::size_t n = _components.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = _components[i];
-    if (c != nullptr && c->_live && c->_started) c->OnPhysicsStep();
-  }
+// A phase visits only what was created before it began: components added during a phase join the next frame.
+void World::RunPhysicsStep() { RunPhase(_physicsStep, Component::kIdleInPhysicsStep, &Component::OnPhysicsStep); }
+void World::RunFrame() { RunPhase(_frame, Component::kIdleInFrame, &Component::OnFrame); }
+void World::RunAfterFrame() { RunPhase(_afterFrame, Component::kIdleInAfterFrame, &Component::OnAfterFrame); }
+
+void World::RunPhase(PhaseList& phase, std::uint8_t idleBit, void (Component::*hook)()) {
+  phase.Walk(_nextOrder, [idleBit, hook](Component& c) {
+    (c.*hook)();
+    return (c._idleIn & idleBit) == 0;
+  });
 }
 
 void World::StartDue() {
-  const std::size_t n = _components.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = _components[i];
-    if (c != nullptr && c->_live && !c->_started) {
-      c->_started = true;
-      c->OnStarted();
-    }
-  }
-}
-
-void World::RunFrame() {
-  const std::size_t n = _components.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = _components[i];
-    if (c != nullptr && c->_live && c->_started) c->OnFrame();
-  }
-}
-
-void World::RunAfterFrame() {
-  const std::size_t n = _components.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = _components[i];
-    if (c != nullptr && c->_live && c->_started) c->OnAfterFrame();
-  }
+  _waitingStart.Walk(_nextOrder, [this](Component& c) {
+    c._started = true;
+    JoinPhases(c); // before OnStarted, which may disable it again
+    c.OnStarted();
+    return false;
+  });
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/PhaseList.h"
 #include "engine/core/SceneObject.h"
 
 namespace vx {
@@ -44,7 +45,8 @@ public:
     for (SceneObject* root : _roots) VisitTree(*root, visit);
   }
 
-  // Frame phases, called by the engine in its frame order.
+  // Frame phases, called by the engine in its frame order. Each walks its own list: the live components
+  // that have work in it (StartDue: those waiting for their start), never the whole world.
   void RunPhysicsStep();
   void StartDue();
   void RunFrame();
@@ -76,6 +78,11 @@ private:
   void CreateComponent(Component& component);
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
+  // The one place a component stops being live: it leaves every phase, then OnDisabled runs.
+  void GoDark(Component& component);
+  // Joins the phases in which it has work (a started component).
+  void JoinPhases(Component& component);
+  void RunPhase(PhaseList& phase, std::uint8_t idleBit, void (Component::*hook)());
   void Detach(SceneObject& object);
   void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out);
   void CompactComponents();
@@ -85,6 +92,11 @@ private:
   std::vector<Component*> _components; // creation order; nullptr where destroyed until compacted
   std::vector<SceneObject*> _pendingDestroy;
   bool _componentsDirty = false;
+  std::uint64_t _nextOrder = 0;
+  PhaseList _waitingStart; // live, not started yet
+  PhaseList _physicsStep;  // live, started, with work in the phase; likewise below
+  PhaseList _frame;
+  PhaseList _afterFrame;
 };
 
 // Named layers ("Hero", "Floor"): a stable index per name, handed out on first use.
