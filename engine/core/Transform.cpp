@@ -9,18 +9,39 @@
 
 namespace vx {
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = glm::quat(glm::radians(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(glm::quat(glm::radians(degrees))); }
 
 glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
 
+void Transform::PlacementChanged() {
+  _stale |= kLocalMatrixStale;
+  MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() {
+  // A stale transform's subtree is stale already.
+  if ((_stale & kWorldStale) == kWorldStale) return;
+  _stale |= kWorldStale;
+  for (Transform* child : _children)
+    child->MarkWorldStale();
+}
+
 glm::mat4 Transform::LocalMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
-  m *= glm::mat4_cast(_localRotation);
-  return glm::scale(m, _localScale);
+  if (_stale & kLocalMatrixStale) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
+    m *= glm::mat4_cast(_localRotation);
+    _localMatrix = glm::scale(m, _localScale);
+    _stale &= static_cast<std::uint8_t>(~kLocalMatrixStale);
+  }
+  return _localMatrix;
 }
 
 glm::mat4 Transform::WorldMatrix() const {
-  return _parent != nullptr ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+  if (_stale & kWorldMatrixStale) {
+    _worldMatrix = _parent != nullptr ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    _stale &= static_cast<std::uint8_t>(~kWorldMatrixStale);
+  }
+  return _worldMatrix;
 }
 
 glm::vec3 Transform::Position() const {
@@ -30,18 +51,26 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
   if (_parent == nullptr) {
-    _localPosition = world;
+    SetLocalPosition(world);
     return;
   }
-  _localPosition = glm::vec3(glm::inverse(_parent->WorldMatrix()) * glm::vec4(world, 1.0f));
+  SetLocalPosition(glm::vec3(glm::inverse(_parent->WorldMatrix()) * glm::vec4(world, 1.0f)));
 }
 
 glm::quat Transform::Rotation() const {
-  return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
+  if (_stale & kRotationStale) {
+    _rotation = _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
+    _stale &= static_cast<std::uint8_t>(~kRotationStale);
+  }
+  return _rotation;
 }
 
 glm::vec3 Transform::LossyScale() const {
-  return _parent != nullptr ? _parent->LossyScale() * _localScale : _localScale;
+  if (_stale & kLossyScaleStale) {
+    _lossyScale = _parent != nullptr ? _parent->LossyScale() * _localScale : _localScale;
+    _stale &= static_cast<std::uint8_t>(~kLossyScaleStale);
+  }
+  return _lossyScale;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -62,11 +91,12 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   } else {
     _owner.GetWorld()._roots.push_back(&_owner);
   }
+  MarkWorldStale(); // a new parent chain
   if (keepWorld) {
     SetPosition(worldPos);
-    _localRotation = parent != nullptr ? glm::inverse(parent->Rotation()) * worldRot : worldRot;
+    SetLocalRotation(parent != nullptr ? glm::inverse(parent->Rotation()) * worldRot : worldRot);
     const glm::vec3 parentScale = parent != nullptr ? parent->LossyScale() : glm::vec3(1.0f);
-    _localScale = worldScale / parentScale;
+    SetLocalScale(worldScale / parentScale);
   }
   _owner.UpdateActiveInHierarchy(parent == nullptr || parent->Owner().ActiveInHierarchy());
 }

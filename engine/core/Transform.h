@@ -1,7 +1,9 @@
 #pragma once
 // Transform: local placement of a scene object and its place in the hierarchy (parent, ordered children).
-// World values are derived on demand from the parent chain.
+// World values are derived from the parent chain when read and kept until the placement of this transform
+// or of an ancestor changes (each change marks the subtree's kept values stale).
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -20,13 +22,22 @@ public:
   SceneObject& Owner() const { return _owner; }
 
   const glm::vec3& LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    _localPosition = p;
+    PlacementChanged();
+  }
   const glm::quat& LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(const glm::quat& r) { _localRotation = r; }
+  void SetLocalRotation(const glm::quat& r) {
+    _localRotation = r;
+    PlacementChanged();
+  }
   void SetLocalEulerAngles(const glm::vec3& degrees);
   glm::vec3 LocalEulerAngles() const;
   const glm::vec3& LocalScale() const { return _localScale; }
-  void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+  void SetLocalScale(const glm::vec3& s) {
+    _localScale = s;
+    PlacementChanged();
+  }
 
   glm::mat4 LocalMatrix() const;
   glm::mat4 WorldMatrix() const;
@@ -53,12 +64,29 @@ public:
 private:
   friend class World;
 
+  // Kept values, each valid while its bit is clear. A stale transform's descendants are stale too.
+  static constexpr std::uint8_t kLocalMatrixStale = 1;
+  static constexpr std::uint8_t kWorldMatrixStale = 2;
+  static constexpr std::uint8_t kRotationStale = 4;
+  static constexpr std::uint8_t kLossyScaleStale = 8;
+  static constexpr std::uint8_t kWorldStale = kWorldMatrixStale | kRotationStale | kLossyScaleStale;
+
+  // The local placement changed: the local matrix and the world values of the whole subtree go stale.
+  void PlacementChanged();
+  void MarkWorldStale();
+
   SceneObject& _owner;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children; // in sibling order; owned by the world
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
+
+  mutable std::uint8_t _stale = kLocalMatrixStale | kWorldStale;
+  mutable glm::mat4 _localMatrix{1.0f};
+  mutable glm::mat4 _worldMatrix{1.0f};
+  mutable glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 _lossyScale{1.0f};
 };
 
 } // namespace vx
