@@ -1,5 +1,7 @@
 #include "app/capture/HeadlessScreenshots.h"
 
+#include <string>
+
 #include "app/capture/EglOffscreenContext.h"
 #include "app/capture/Screenshot.h"
 #include "app/render/FontFile.h"
@@ -7,6 +9,7 @@
 #include "app/render/OffscreenFramebuffer.h"
 #include "app/render/Renderer.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
 
 namespace voltrix::app {
 
@@ -39,6 +42,7 @@ void HeadlessScreenshots::Take(vx::Engine& engine, const std::string& file) {
   const Viewport viewport{0, 0, size.x, size.y};
   _renderer->Draw(engine, _framebuffer->Name(), size, viewport);
   SaveScreenshot(_framebuffer->Name(), viewport, size.y, file);
+  vx::Log::Info("mesh draw calls in it: " + std::to_string(_renderer->MeshDrawCount()));
   CheckGlErrors("taking a screenshot");
 }
 

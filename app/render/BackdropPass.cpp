@@ -24,6 +24,7 @@ in vec2 vNdc;
 uniform vec3 uTop;
 uniform vec3 uHorizonColor;
 uniform vec3 uGround;
+uniform vec3 uFog;
 uniform vec3 uFar;
 uniform vec3 uNear;
 uniform vec3 uWindows;
@@ -78,8 +79,10 @@ void main() {
       color += uWindows * lit * near * 0.7;
     }
   } else {
-    float t = clamp(-above / 0.35, 0.0, 1.0);
-    color = mix(uHorizonColor, uGround, t);
+    // The fog's colour in a band under the horizon, where the far road (skipped beyond the fog) would show
+    // as fog, darkening to the ground below it.
+    float t = smoothstep(0.2, 0.6, -above);
+    color = mix(uFog, uGround, t);
   }
   fragColor = vec4(color, 1.0);
 }
@@ -89,7 +92,7 @@ void main() {
 
 BackdropPass::BackdropPass()
     : _program("backdrop", kVertex, kFragment), _vertexArray(MakeVertexArray()), _top(_program.Uniform("uTop")),
-      _horizonColor(_program.Uniform("uHorizonColor")), _ground(_program.Uniform("uGround")),
+      _horizonColor(_program.Uniform("uHorizonColor")), _ground(_program.Uniform("uGround")), _fog(_program.Uniform("uFog")),
       _far(_program.Uniform("uFar")), _near(_program.Uniform("uNear")), _windows(_program.Uniform("uWindows")),
       _horizon(_program.Uniform("uHorizon")), _aspect(_program.Uniform("uAspect")), _pan(_program.Uniform("uPan")),
       _pixels(_program.Uniform("uPixels")) {}
@@ -103,6 +106,7 @@ void BackdropPass::Draw(const RenderLook& look, float horizon, float pan, glm::v
   glUniform3fv(_top, 1, &look.mood.skyTop.x);
   glUniform3fv(_horizonColor, 1, &look.mood.skyHorizon.x);
   glUniform3fv(_ground, 1, &look.mood.skyGround.x);
+  glUniform3fv(_fog, 1, &look.mood.fogColor.x);
   glUniform3fv(_far, 1, &look.skylineFar.x);
   glUniform3fv(_near, 1, &look.skylineNear.x);
   glUniform3fv(_windows, 1, &look.mood.windows.x);

@@ -23,7 +23,7 @@ public:
 private:
   ShaderProgram _program;
   GlVertexArray _vertexArray;
-  GLint _top, _horizonColor, _ground, _far, _near, _windows, _horizon, _aspect, _pan, _pixels;
+  GLint _top, _horizonColor, _ground, _fog, _far, _near, _windows, _horizon, _aspect, _pan, _pixels;
 };
 
 } // namespace voltrix::app

@@ -1,6 +1,7 @@
 #include "app/render/MeshPass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/render/CameraView.h"
@@ -109,11 +110,18 @@ void MeshPass::Draw(const vx::RenderScene& scene, const CameraView& camera, cons
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 
+  // The view's planes from its matrix (rows combined), normalised so distances come out in world units.
+  const glm::mat4 m = glm::transpose(camera.viewProjection);
+  const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+  for (int i = 0; i < 6; ++i) _planes[i] = planes[i] / glm::length(glm::vec3(planes[i]));
+
+  _drawCount = 0;
   _seeThrough.clear();
   for (const vx::MeshRenderer* renderer : scene.MeshRenderers()) {
     if (!renderer->Visible()) continue;
     const float alpha = renderer->GetMaterial().Color().a;
     if (alpha <= 0.0f) continue;
+    if (!MayShow(renderer->WorldMatrix(), camera.position, look.fogEnd)) continue;
     if (alpha < 1.0f) {
       if (_seeThrough.size() < _seeThrough.capacity()) // beyond the reserve, the farthest are not drawn
         _seeThrough.push_back({renderer, glm::distance(renderer->GetTransform().Position(), camera.position)});
@@ -132,6 +140,18 @@ void MeshPass::Draw(const vx::RenderScene& scene, const CameraView& camera, cons
     DrawOne(*item.renderer);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+}
+
+bool MeshPass::MayShow(const glm::mat4& model, const glm::vec3& eye, float fogEnd) const {
+  const glm::vec3 centre(model[3]);
+  // Half the diagonal of the placed unit cube, which holds every primitive mesh.
+  const float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
+                                        glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
+                                        glm::dot(glm::vec3(model[2]), glm::vec3(model[2])));
+  if (glm::distance(centre, eye) - radius > fogEnd) return false;
+  for (const glm::vec4& plane : _planes)
+    if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
+  return true;
 }
 
 void MeshPass::DrawOne(const vx::MeshRenderer& renderer) {
@@ -154,6 +174,7 @@ void MeshPass::DrawOne(const vx::MeshRenderer& renderer) {
   glUniform1f(_lit, material.Shader() == "unlit" ? 0.0f : 1.0f);
 
   const PrimitiveMeshes::Range& range = _meshes.Of(renderer.Mesh());
+  ++_drawCount;
   glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_SHORT,
                  reinterpret_cast<const void*>(range.firstIndexByte));
 }

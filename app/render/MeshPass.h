@@ -7,6 +7,7 @@
 // on the side away from the sun, a soft highlight and a rim of sky light at the silhouette. Materials
 // with the shader "unlit" keep their main colour everywhere (glowing strips, signs).
 
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "app/render/PrimitiveMeshes.h"
@@ -26,7 +27,11 @@ class MeshPass {
 public:
   MeshPass();
 
+  // Draws what the camera can see: a mesh whose bounds lie wholly outside the view, or wholly beyond the
+  // fog's end (where it would show only as fog, which the sky behind it shows too), is skipped.
   void Draw(const vx::RenderScene& scene, const CameraView& camera, const RenderLook& look);
+  // The draw calls of the last frame.
+  int DrawCount() const { return _drawCount; }
 
 private:
   struct SeeThrough {
@@ -35,10 +40,15 @@ private:
   };
 
   void DrawOne(const vx::MeshRenderer& renderer);
+  // Whether the bounding sphere of a unit mesh placed by `model` may show: inside every plane of the view
+  // and nearer than `fogEnd` to the camera.
+  bool MayShow(const glm::mat4& model, const glm::vec3& eye, float fogEnd) const;
 
   ShaderProgram _program;
   PrimitiveMeshes _meshes;
   std::vector<SeeThrough> _seeThrough; // reserved once; refilled every frame
+  glm::vec4 _planes[6];                // of this frame's view, pointing inwards, normalised
+  int _drawCount = 0;
   GLint _model, _normalMatrix, _viewProjection, _color, _shadeColor, _lit;
   GLint _lightDirection, _lightColor, _skyAmbient, _groundAmbient, _specular, _rim;
   GLint _cameraPosition, _fogColor, _fogRange;

@@ -36,6 +36,8 @@ public:
   void Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, const Viewport& viewport);
 
   CameraShake& Shake() { return _shake; }
+  // The mesh draw calls of the last frame drawn.
+  int MeshDrawCount() const { return _meshes.DrawCount(); }
   // Drawn above the UI model each frame until cleared; not owned.
   void SetOverlay(OverlayLayer* overlay) { _overlay = overlay; }
 

@@ -130,6 +130,29 @@ TEST_F(RendererTest, DrawsTheWorldUnderTheUI) {
   EXPECT_EQ(GlErrorCount(), 0);
 }
 
+// Boxes behind the camera, beside its view and beyond the fog cost no draw call; one that only pokes
+// into the view still gets drawn.
+TEST_F(RendererTest, DrawsOnlyMeshesTheCameraCanSee) {
+  const struct {
+    const char* name;
+    glm::vec3 position;
+    float size;
+  } boxes[] = {
+      {"behind", {0.0f, 0.0f, -20.0f}, 1.0f},
+      {"beside", {60.0f, 0.0f, 0.0f}, 1.0f},
+      {"beyond the fog", {0.0f, 0.0f, 400.0f}, 1.0f},
+      {"a wall whose edge shows", {14.0f, 0.0f, 20.0f}, 20.0f},
+  };
+  for (const auto& b : boxes) {
+    vx::SceneObject& box = world().CreateObject(b.name);
+    box.GetTransform().SetLocalPosition(b.position);
+    box.GetTransform().SetLocalScale(glm::vec3(b.size));
+    box.AddComponent<vx::MeshRenderer>();
+  }
+  Draw();
+  EXPECT_EQ(renderer->MeshDrawCount(), 2) << "the red box and the wall";
+}
+
 TEST_F(RendererTest, FillsAndGroupOpacityShowInTheUI) {
   image->SetFill(vx::FillDirection::Horizontal);
   image->SetFillFraction(0.5f);
