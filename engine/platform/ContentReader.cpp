@@ -58,16 +58,14 @@ void ContentReader::FailHere(std::string_view message) const {
 
 namespace {
 
-template <std::size_t N>
-bool ReadVector(const Json& v, float (&out)[N]) {
+template <std::size_t N> bool ReadVector(const Json& v, float (&out)[N]) {
   if (!v.is_array() || v.size() != N) return false;
   for (std::size_t i = 0; i < N; ++i)
     if (!ReadJsonValue(v[i], out[i])) return false;
   return true;
 }
 
-template <class T>
-bool ReadList(const Json& v, std::vector<T>& out) {
+template <class T> bool ReadList(const Json& v, std::vector<T>& out) {
   if (!v.is_array()) return false;
   std::vector<T> values(v.size());
   for (std::size_t i = 0; i < v.size(); ++i)
@@ -130,7 +128,8 @@ void ContentReader::Objects(const char* name, const std::function<void(ContentRe
 
 std::vector<std::string> ContentReader::Keys() const {
   std::vector<std::string> keys;
-  for (auto it = _object.begin(); it != _object.end(); ++it) keys.push_back(it.key());
+  for (auto it = _object.begin(); it != _object.end(); ++it)
+    keys.push_back(it.key());
   return keys;
 }
 

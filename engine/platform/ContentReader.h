@@ -35,15 +35,13 @@ std::optional<glm::vec4> ParseColor(const Json& value);
 // ---- Checks: each returns the reason a value is refused, or nothing. ----
 
 struct PositiveCheck {
-  template <class T>
-  std::optional<std::string> operator()(const T& value) const {
+  template <class T> std::optional<std::string> operator()(const T& value) const {
     if (value > T{}) return std::nullopt;
     return std::string("expected a positive number");
   }
 };
 struct NotNegativeCheck {
-  template <class T>
-  std::optional<std::string> operator()(const T& value) const {
+  template <class T> std::optional<std::string> operator()(const T& value) const {
     if (value >= T{}) return std::nullopt;
     return std::string("expected a number of at least 0");
   }
@@ -52,8 +50,7 @@ struct NotNegativeCheck {
 struct InRange {
   double min;
   double max;
-  template <class T>
-  std::optional<std::string> operator()(const T& value) const {
+  template <class T> std::optional<std::string> operator()(const T& value) const {
     const double v = static_cast<double>(value);
     if (v >= min && v <= max) return std::nullopt;
     return "expected a number from " + Number(min) + " to " + Number(max);
@@ -61,8 +58,7 @@ struct InRange {
   static std::string Number(double value);
 };
 struct NotEmptyCheck {
-  template <class T>
-  std::optional<std::string> operator()(const T& value) const {
+  template <class T> std::optional<std::string> operator()(const T& value) const {
     if (!value.empty()) return std::nullopt;
     return std::string("expected at least one entry");
   }
@@ -84,14 +80,12 @@ public:
   ContentReader& operator=(const ContentReader&) = delete;
 
   // Numbers, integers, flags, strings, [x, y], [x, y, z], arrays of numbers or strings.
-  template <class T, class... Checks>
-  void Field(const char* name, T& out, const Checks&... checks) {
+  template <class T, class... Checks> void Field(const char* name, T& out, const Checks&... checks) {
     if (const Json* v = Take(name)) Read(name, *v, out);
     (Check(name, out, checks), ...);
   }
   // As Field, and absent is an error too.
-  template <class T, class... Checks>
-  void Required(const char* name, T& out, const Checks&... checks) {
+  template <class T, class... Checks> void Required(const char* name, T& out, const Checks&... checks) {
     if (!Has(name)) Fail(name, "a value is required");
     Field(name, out, checks...);
   }
@@ -100,8 +94,7 @@ public:
   void Color(const char* name, glm::vec4& out);
   void Color(const char* name, glm::vec3& out);
 
-  template <class E>
-  void Enum(const char* name, E& out, std::initializer_list<std::pair<std::string_view, E>> values) {
+  template <class E> void Enum(const char* name, E& out, std::initializer_list<std::pair<std::string_view, E>> values) {
     const Json* v = Take(name);
     if (v == nullptr) return;
     if (v->is_string()) {
@@ -113,7 +106,8 @@ public:
       }
     }
     std::string names;
-    for (const auto& entry : values) names += (names.empty() ? "" : ", ") + std::string(entry.first);
+    for (const auto& entry : values)
+      names += (names.empty() ? "" : ", ") + std::string(entry.first);
     Fail(name, "expected one of " + names);
   }
 
@@ -142,17 +136,13 @@ protected:
   const Json* Take(const char* name);
 
 private:
-  template <class T>
-  struct IsList : std::false_type {};
-  template <class T>
-  struct IsList<std::vector<T>> : std::true_type {};
+  template <class T> struct IsList : std::false_type {};
+  template <class T> struct IsList<std::vector<T>> : std::true_type {};
 
-  template <class T>
-  void Read(const char* name, const Json& v, T& out) const {
+  template <class T> void Read(const char* name, const Json& v, T& out) const {
     if (!ReadValue(v, out)) Fail(name, Expected(out));
   }
-  template <class T, class C>
-  void Check(const char* name, const T& value, const C& check) const {
+  template <class T, class C> void Check(const char* name, const T& value, const C& check) const {
     if constexpr (!IsList<T>::value || std::is_same_v<C, NotEmptyCheck>) {
       if (std::optional<std::string> reason = check(value)) Fail(name, *reason);
     } else {

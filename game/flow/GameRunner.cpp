@@ -13,7 +13,9 @@ void GameRunner::Configure(vx::ConfigReader& reader) { reader.Template("_bootstr
 void GameRunner::OnCreated() {
   vx::Engine& engine = vx::Engine::Current();
   if (engine.GetWorld().FindComponent<GameBootstrapper>() != nullptr) return;
-  engine.GetTemplates().Instantiate(_bootstrapperTemplate);
+  vx::SceneObject& bootstrapper = engine.GetTemplates().Instantiate(_bootstrapperTemplate);
+  // Without it the game would sit on the first scene with nothing on screen and nothing said.
+  engine.GetTemplates().RequireOnRoot<GameBootstrapper>(bootstrapper, _bootstrapperTemplate.path, "GameBootstrapper");
 }
 
 } // namespace voltrix

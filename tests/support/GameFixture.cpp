@@ -5,7 +5,7 @@
 
 namespace voltrix::test {
 
-GameFixture::GameFixture() {
+GameFixture::GameFixture(vx::EngineConfig config) : EngineFixture(std::move(config)) {
   vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
   vx::SettingsStore::Current().SetWriteListener([](const std::string& key) { vx::Trace::Emit("save", key); });
   vx::Trace::SetWriter([this](std::string_view event, std::string_view args) {

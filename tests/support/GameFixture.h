@@ -12,7 +12,7 @@ namespace voltrix::test {
 
 class GameFixture : public vx::test::EngineFixture {
 protected:
-  GameFixture();
+  explicit GameFixture(vx::EngineConfig config = {});
   ~GameFixture() override;
 
   vx::SettingsStore& store() { return vx::SettingsStore::Current(); }

@@ -33,8 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kSeconds = "12";                         // simulated seconds: the lobby and the first run
-constexpr auto kHangBound = std::chrono::seconds(60);         // wall time before a run counts as hung
+constexpr const char* kSeconds = "12";                // simulated seconds: the lobby and the first run
+constexpr auto kHangBound = std::chrono::seconds(60); // wall time before a run counts as hung
 constexpr const char* kScript = "when window Lobby open then +6 tap LobbyWindow/PlayButton\n";
 
 std::string ReadFile(const fs::path& file) {
@@ -50,9 +50,11 @@ void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(fi
 void Collect(const Json& value, const Json::json_pointer& at, std::vector<Json::json_pointer>& out) {
   out.push_back(at);
   if (value.is_object())
-    for (auto it = value.begin(); it != value.end(); ++it) Collect(*it, at / it.key(), out);
+    for (auto it = value.begin(); it != value.end(); ++it)
+      Collect(*it, at / it.key(), out);
   else if (value.is_array())
-    for (std::size_t i = 0; i < value.size(); ++i) Collect(value[i], at / i, out);
+    for (std::size_t i = 0; i < value.size(); ++i)
+      Collect(value[i], at / i, out);
 }
 
 // Changes one value of `doc`; returns what it did, for the report.
@@ -84,8 +86,10 @@ std::string Mutate(Json& doc, std::mt19937& rng) {
   }
   default: {
     Json& parent = doc[at.parent_pointer()];
-    if (parent.is_object()) parent.erase(at.back());
-    else parent.erase(static_cast<std::size_t>(std::stoul(at.back())));
+    if (parent.is_object())
+      parent.erase(at.back());
+    else
+      parent.erase(static_cast<std::size_t>(std::stoul(at.back())));
     return where + " removed";
   }
   }
@@ -93,7 +97,8 @@ std::string Mutate(Json& doc, std::mt19937& rng) {
 
 std::size_t Stride(std::size_t count) {
   std::size_t stride = count / 3 + 1;
-  while (std::gcd(stride, count) != 1) ++stride;
+  while (std::gcd(stride, count) != 1)
+    ++stride;
   return stride;
 }
 
@@ -110,7 +115,8 @@ Outcome Run(const std::vector<std::string>& args, const fs::path& errFile) {
     std::freopen("/dev/null", "w", stdout);
     std::freopen(errFile.c_str(), "w", stderr);
     std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : args)
+      argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
     _exit(127);
@@ -171,7 +177,8 @@ int main(int argc, char** argv) {
     std::mt19937 rng(seed * 7919u + static_cast<unsigned>(i));
     Json doc = Json::parse(original);
     std::string what;
-    for (unsigned n = 1 + rng() % 3; n > 0; --n) what += (what.empty() ? "" : "; ") + Mutate(doc, rng);
+    for (unsigned n = 1 + rng() % 3; n > 0; --n)
+      what += (what.empty() ? "" : "; ") + Mutate(doc, rng);
     WriteFile(file, doc.dump(1));
 
     const fs::path err = scratch / "err";
@@ -180,15 +187,18 @@ int main(int argc, char** argv) {
                                 err);
     const std::string errText = ReadFile(err);
     std::string verdict;
-    if (outcome.kind == Outcome::Kind::Crashed) verdict = "crashed with signal " + std::to_string(outcome.code);
-    else if (outcome.kind == Outcome::Kind::Hung) verdict = "still running after the bound";
+    if (outcome.kind == Outcome::Kind::Crashed)
+      verdict = "crashed with signal " + std::to_string(outcome.code);
+    else if (outcome.kind == Outcome::Kind::Hung)
+      verdict = "still running after the bound";
     else if (outcome.code != 0 && (outcome.code != 3 || !NamesTheContent(errText, copy)))
       verdict = "exit code " + std::to_string(outcome.code) + " without a bad-content line naming the file";
     if (outcome.kind == Outcome::Kind::Exited && outcome.code == 3) ++rejected;
     if (!verdict.empty()) {
       ++failures;
       std::cout << "FAIL mutant " << i << " (seed " << seed << ") of " << fs::relative(file, copy).string() << ": "
-                << what << "\n  " << verdict << "\n" << errText.substr(0, 2000) << "\n";
+                << what << "\n  " << verdict << "\n"
+                << errText.substr(0, 2000) << "\n";
     }
     WriteFile(file, original);
     fs::remove_all(scratch / "data");

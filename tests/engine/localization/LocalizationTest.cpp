@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "engine/localization/Localization.h"
 #include "engine/platform/ContentError.h"
@@ -38,6 +41,34 @@ TEST(Localization, ContentCheckNamesTheTableThatLacksAKey) {
     const std::string expected = (kAssets / "Localization/Words/fr.json").string() + ": /only.en: ";
     EXPECT_EQ(std::string(e.what()).rfind(expected, 0), 0u) << e.what();
   }
+}
+
+// A locale list that every text would fall through is refused when it is read, naming the file and field.
+TEST(Localization, ALocaleListThatCannotServeATextIsAContentError) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("voltrix-locales-" + std::to_string(::getpid()));
+  struct Case {
+    const char* json;
+    const char* expected;
+  } cases[] = {
+      {R"({"locales": [], "tables": {}})", "/locales: expected at least one locale"},
+      {R"({"locales": [{"code": "en", "name": "English"}], "default": "fr"})", "/default: 'fr' is not in"},
+      {R"({"locales": [{"code": "en"}]})", "/locales/0/name: a value is required"},
+      {R"({"locales": [{"code": "en", "name": "English"}], "colour": 1})", "/colour: unknown field"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::create_directories(root / "Localization");
+    std::ofstream(root / "Localization/Locales.json") << c.json;
+    Localization l(root);
+    std::string error;
+    try {
+      l.AvailableLocales();
+    } catch (const ContentError& e) {
+      error = e.what();
+    }
+    EXPECT_NE(error.find("Locales.json: " + std::string(c.expected)), std::string::npos) << c.json << " gave: " << error;
+  }
+  std::filesystem::remove_all(root);
 }
 
 TEST(Localization, SelectingALocaleRaisesTheChange) {

@@ -24,7 +24,7 @@ const std::set<std::pair<std::string, std::string>> kOptional = {
     {"RoadSection", "_floor"}, {"RoadSection", "_meshRenderer"}, {"RuntimeLocalizedText", "m_text"}};
 
 struct Reference {
-  std::string file;      // asset path of the template or scene
+  std::string file; // asset path of the template or scene
   vx::Json::json_pointer component;
   std::string type;
   std::string field;
@@ -41,9 +41,11 @@ void CollectReferences(const vx::Json& entry, const vx::Json::json_pointer& at, 
           out.push_back({file, at / "components" / i, c["type"].get<std::string>(), f.key()});
     }
   if (auto children = entry.find("children"); children != entry.end())
-    for (std::size_t i = 0; i < children->size(); ++i) CollectReferences((*children)[i], at / "children" / i, file, out);
+    for (std::size_t i = 0; i < children->size(); ++i)
+      CollectReferences((*children)[i], at / "children" / i, file, out);
   if (auto objects = entry.find("objects"); objects != entry.end())
-    for (std::size_t i = 0; i < objects->size(); ++i) CollectReferences((*objects)[i], at / "objects" / i, file, out);
+    for (std::size_t i = 0; i < objects->size(); ++i)
+      CollectReferences((*objects)[i], at / "objects" / i, file, out);
 }
 
 class ShippedReferencesTest : public vx::test::EngineFixture {
@@ -81,8 +83,10 @@ TEST_F(ShippedReferencesTest, EveryReferenceTheCodeNeedsIsRequiredAtLoad) {
     std::ofstream(kScratch / (path + ".json")) << json.dump();
     std::string error;
     try {
-      if (scene) engine().GetTemplates().BuildScene(path.substr(7));
-      else engine().GetTemplates().Instantiate(path);
+      if (scene)
+        engine().GetTemplates().BuildScene(path.substr(7));
+      else
+        engine().GetTemplates().Instantiate(path);
     } catch (const vx::ContentError& e) {
       error = e.what();
     }
