@@ -77,6 +77,18 @@ protected:
   InputHandler* _input = nullptr;
 };
 
+// A touch beside the hero ends and a new one begins on the hero within one frame: the new touch grabs it.
+TEST_F(Steering, ATouchEndedAndANewOneBegunInOneFrameSteersFromTheNewOne) {
+  engine().GetInput().QueuePress(OnFloor(-3.0f));
+  RunFrames(1);
+  engine().GetInput().QueueRelease(OnFloor(-3.0f));
+  engine().GetInput().QueuePress(OnHero());
+  RunFrames(1);
+  DragTo(OnFloor(3.0f));
+  RunSeconds(1.0f);
+  EXPECT_NEAR(HeroX(), 3.0f, 1e-3f);
+}
+
 TEST_F(Steering, ATouchThatStartsOnTheHeroSteersUntilReleaseAndTheHeroArrives) {
   const glm::vec3 start = Hero().GetTransform().Position();
   engine().GetInput().QueuePress(OnHero());
