@@ -14,6 +14,7 @@ namespace voltrix::app {
 
 namespace {
 
+constexpr std::size_t kOpaqueReserve = 4096;
 constexpr std::size_t kSeeThroughReserve = 1024;
 const std::int32_t kColorDim = vx::Material::PropertyId("_ColorDim");
 constexpr float kDefaultShade = 0.42f; // the dark side of a material without "_ColorDim", times its colour
@@ -85,6 +86,7 @@ MeshPass::MeshPass()
       _specular(_program.Uniform("uSpecular")), _rim(_program.Uniform("uRim")),
       _cameraPosition(_program.Uniform("uCameraPosition")), _fogColor(_program.Uniform("uFogColor")),
       _fogRange(_program.Uniform("uFogRange")) {
+  _opaque.reserve(kOpaqueReserve);
   _seeThrough.reserve(kSeeThroughReserve);
 }
 
@@ -116,27 +118,29 @@ void MeshPass::Draw(const vx::RenderScene& scene, const CameraView& camera, cons
   for (int i = 0; i < 6; ++i) _planes[i] = planes[i] / glm::length(glm::vec3(planes[i]));
 
   _drawCount = 0;
+  _opaque.clear();
   _seeThrough.clear();
   for (const vx::MeshRenderer* renderer : scene.MeshRenderers()) {
     if (!renderer->Visible()) continue;
     const float alpha = renderer->GetMaterial().Color().a;
     if (alpha <= 0.0f) continue;
-    if (!MayShow(renderer->WorldMatrix(), camera.position, look.fogEnd)) continue;
-    if (alpha < 1.0f) {
-      if (_seeThrough.size() < _seeThrough.capacity()) // beyond the reserve, the farthest are not drawn
-        _seeThrough.push_back({renderer, glm::distance(renderer->GetTransform().Position(), camera.position)});
-      continue;
-    }
-    DrawOne(*renderer);
+    const glm::mat4& model = renderer->WorldMatrix();
+    if (!MayShow(model, camera.position, look.fogEnd)) continue;
+    std::vector<Placed>& list = alpha < 1.0f ? _seeThrough : _opaque;
+    // Beyond the reserve, meshes are left out (the farthest, once sorted, would be the ones to go).
+    if (list.size() < list.capacity()) list.push_back({renderer, glm::distance(glm::vec3(model[3]), camera.position)});
   }
+  std::sort(_opaque.begin(), _opaque.end(), [](const Placed& a, const Placed& b) { return a.distance < b.distance; });
+  for (const Placed& item : _opaque)
+    DrawOne(*item.renderer);
 
   if (_seeThrough.empty()) return;
   std::sort(_seeThrough.begin(), _seeThrough.end(),
-            [](const SeeThrough& a, const SeeThrough& b) { return a.distance > b.distance; });
+            [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const SeeThrough& item : _seeThrough)
+  for (const Placed& item : _seeThrough)
     DrawOne(*item.renderer);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -1,7 +1,7 @@
 #pragma once
 // MeshPass: the mesh renderers of the render model, lit by one sun and a sky/ground ambient, fogged
-// towards the horizon. Opaque meshes first, then see-through ones (main colour alpha below 1) from the
-// farthest to the nearest.
+// towards the horizon. Opaque meshes first, from the nearest to the farthest, then see-through ones (main
+// colour alpha below 1) from the farthest to the nearest.
 //
 // Shading: a material's main colour on the lit side, its "_ColorDim" colour (or a darker main colour)
 // on the side away from the sun, a soft highlight and a rim of sky light at the silhouette. Materials
@@ -34,7 +34,7 @@ public:
   int DrawCount() const { return _drawCount; }
 
 private:
-  struct SeeThrough {
+  struct Placed {
     const vx::MeshRenderer* renderer;
     float distance; // from the camera, world units
   };
@@ -46,7 +46,10 @@ private:
 
   ShaderProgram _program;
   PrimitiveMeshes _meshes;
-  std::vector<SeeThrough> _seeThrough; // reserved once; refilled every frame
+  // Reserved once, refilled every frame: opaque meshes drawn nearest first (what lies behind them then
+  // fails the depth test instead of being shaded and painted over), see-through ones farthest first.
+  std::vector<Placed> _opaque;
+  std::vector<Placed> _seeThrough;
   glm::vec4 _planes[6];                // of this frame's view, pointing inwards, normalised
   int _drawCount = 0;
   GLint _model, _normalMatrix, _viewProjection, _color, _shadeColor, _lit;
