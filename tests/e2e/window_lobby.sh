@@ -7,5 +7,5 @@ run_window lobby "when window Lobby open then +6.5 quit" --seconds 90 --screensh
   expect_picture "$dir/lobby.png" --size 540 960 --varied 0.3 \
     --region 0 0 0.3 0.03 --has '#0A1838' 0.6 \
     --region 0.3 0.45 0.7 0.55 --has '#8098BC' 0.4 \
-    --region 0.05 0.68 0.95 0.78 --has '#28B8F8' 0.3
+    --region 0.08 0.64 0.92 0.72 --has '#28B8F8' 0.3
 finish "window lobby"
