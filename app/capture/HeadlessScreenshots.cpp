@@ -42,7 +42,8 @@ void HeadlessScreenshots::Take(vx::Engine& engine, const std::string& file) {
   const Viewport viewport{0, 0, size.x, size.y};
   _renderer->Draw(engine, _framebuffer->Name(), size, viewport);
   SaveScreenshot(_framebuffer->Name(), viewport, size.y, file);
-  vx::Log::Info("mesh draw calls in it: " + std::to_string(_renderer->MeshDrawCount()));
+  vx::Log::Info("draw calls in it: " + std::to_string(_renderer->DrawCallsLastFrame()) + ", for " +
+                std::to_string(_renderer->MeshesDrawnLastFrame()) + " meshes");
   CheckGlErrors("taking a screenshot");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/render/DrawCalls.h"
 #include "app/render/RenderLook.h"
 
 namespace voltrix::app {
@@ -115,7 +116,7 @@ void BackdropPass::Draw(const RenderLook& look, float horizon, float pan, glm::v
   glUniform1f(_pan, pan);
   glUniform2f(_pixels, viewportPixels.x, viewportPixels.y);
   glBindVertexArray(_vertexArray.Name());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
 }
 

@@ -1,15 +1,23 @@
 #pragma once
 // MeshPass: the mesh renderers of the render model, lit by one sun and a sky/ground ambient, fogged
-// towards the horizon. Opaque meshes first, from the nearest to the farthest, then see-through ones (main
-// colour alpha below 1) from the farthest to the nearest.
+// towards the horizon. Opaque meshes first, then see-through ones (main colour alpha below 1) from the
+// farthest to the nearest. Meshes the camera cannot see, or wholly beyond the fog, are skipped
+// (ViewVolume.h).
+//
+// Drawing: every renderer becomes one instance (its placement and its material's colours) in a buffer
+// filled once a frame, and each primitive mesh is drawn once for all its opaque instances, nearest first
+// so that the depth test spares the shading of what is hidden: a handful of draw calls whatever the road
+// holds. See-through instances keep their far-to-near order; a run of them with the same mesh is one draw.
 //
 // Shading: a material's main colour on the lit side, its "_ColorDim" colour (or a darker main colour)
 // on the side away from the sun, a soft highlight and a rim of sky light at the silhouette. Materials
 // with the shader "unlit" keep their main colour everywhere (glowing strips, signs).
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "app/render/GlObject.h"
 #include "app/render/PrimitiveMeshes.h"
 #include "app/render/ShaderProgram.h"
 
@@ -25,35 +33,48 @@ struct RenderLook;
 
 class MeshPass {
 public:
+  // Instances beyond this many in a frame are not drawn (the farthest see-through ones first).
+  static constexpr std::size_t kMaxInstances = 4096;
+
   MeshPass();
 
-  // Draws what the camera can see: a mesh whose bounds lie wholly outside the view, or wholly beyond the
-  // fog's end (where it would show only as fog, which the sky behind it shows too), is skipped.
   void Draw(const vx::RenderScene& scene, const CameraView& camera, const RenderLook& look);
-  // The draw calls of the last frame.
-  int DrawCount() const { return _drawCount; }
+
+  // One draw call per renderer in the render model's order, none skipped: the plain way of drawing, kept to
+  // check the picture of the batched way against.
+  void SetOneDrawEach(bool oneDrawEach) { _oneDrawEach = oneDrawEach; }
+  // The mesh renderers the last Draw showed.
+  int DrawnMeshes() const { return static_cast<int>(_upload.size()); }
 
 private:
-  struct Placed {
-    const vx::MeshRenderer* renderer;
-    float distance; // from the camera, world units
+  // One renderer as the vertex shader reads it (attributes 2 to 10, one step per instance).
+  struct Instance {
+    glm::mat4 model;
+    glm::mat3 normalMatrix;
+    glm::vec4 color;
+    glm::vec4 shade; // rgb: the colour of the side away from the sun; a: 1 lit, 0 unlit
+  };
+  struct Queued {
+    float distance;      // from the camera, world units
+    std::uint32_t group; // mesh and winding: instances drawn together
+    std::uint32_t instance;
   };
 
-  void DrawOne(const vx::MeshRenderer& renderer);
-  // Whether the bounding sphere of a unit mesh placed by `model` may show: inside every plane of the view
-  // and nearer than `fogEnd` to the camera.
-  bool MayShow(const glm::mat4& model, const glm::vec3& eye, float fogEnd) const;
+  void Queue(const vx::MeshRenderer& renderer, const glm::mat4& model, float distance, std::vector<Queued>& queue);
+  void Upload();
+  // Draws `queue` in its order, a run of one group at a time; `first` is where it starts in the upload.
+  void Issue(const std::vector<Queued>& queue, std::size_t first);
+  void PointInstancesAt(std::size_t first);
 
   ShaderProgram _program;
   PrimitiveMeshes _meshes;
-  // Reserved once, refilled every frame: opaque meshes drawn nearest first (what lies behind them then
-  // fails the depth test instead of being shaded and painted over), see-through ones farthest first.
-  std::vector<Placed> _opaque;
-  std::vector<Placed> _seeThrough;
-  glm::vec4 _planes[6];                // of this frame's view, pointing inwards, normalised
-  int _drawCount = 0;
-  GLint _model, _normalMatrix, _viewProjection, _color, _shadeColor, _lit;
-  GLint _lightDirection, _lightColor, _skyAmbient, _groundAmbient, _specular, _rim;
+  GlBuffer _instanceBuffer;
+  std::vector<Instance> _instances; // reserved once; refilled every frame, in the render model's order
+  std::vector<Instance> _upload;    // the same in drawing order
+  std::vector<Queued> _opaque;      // reserved once; refilled every frame
+  std::vector<Queued> _seeThrough;  // likewise
+  bool _oneDrawEach = false;
+  GLint _viewProjection, _lightDirection, _lightColor, _skyAmbient, _groundAmbient, _specular, _rim;
   GLint _cameraPosition, _fogColor, _fogRange;
 };
 

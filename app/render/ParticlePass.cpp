@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/render/CameraView.h"
+#include "app/render/DrawCalls.h"
 #include "app/render/RenderLook.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderScene.h"
@@ -139,7 +140,7 @@ void ParticlePass::Draw(const vx::RenderScene& scene, const CameraView& camera, 
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_staging.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  DrawCalls::Elements(GL_TRIANGLES, static_cast<GLsizei>(_staging.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/render/CameraView.h"
+#include "app/render/DrawCalls.h"
 #include "app/render/GlErrors.h"
 #include "app/render/OverlayLayer.h"
 #include "engine/core/Engine.h"
@@ -34,6 +35,7 @@ void Renderer::EaseMood(int level) {
 
 void Renderer::Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, const Viewport& viewport) {
   if (viewport.IsEmpty()) return; // a minimised window: nothing to show
+  DrawCalls::Restart();
   _target.Begin(size);
   glEnable(GL_SCISSOR_TEST);
   SetGlViewport(viewport, size.y);
@@ -63,6 +65,7 @@ void Renderer::Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, con
   glClearColor(_look.letterbox.r, _look.letterbox.g, _look.letterbox.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   _target.Resolve(destination, destination != 0, viewport);
+  _drawCalls = DrawCalls::Count();
   CheckGlErrors("drawing a frame");
 }
 

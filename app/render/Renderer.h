@@ -36,8 +36,12 @@ public:
   void Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, const Viewport& viewport);
 
   CameraShake& Shake() { return _shake; }
-  // The mesh draw calls of the last frame drawn.
-  int MeshDrawCount() const { return _meshes.DrawCount(); }
+  // The draw calls the last Draw issued, of every pass.
+  int DrawCallsLastFrame() const { return _drawCalls; }
+  // The mesh renderers the last Draw showed (those the camera could not see are skipped).
+  int MeshesDrawnLastFrame() const { return _meshes.DrawnMeshes(); }
+  // The plain way of drawing (MeshPass::SetOneDrawEach), to check the picture of the usual one against.
+  void SetPlainDrawing(bool plain) { _meshes.SetOneDrawEach(plain); }
   // Drawn above the UI model each frame until cleared; not owned.
   void SetOverlay(OverlayLayer* overlay) { _overlay = overlay; }
 
@@ -58,6 +62,7 @@ private:
   UiPass _ui;
   CameraShake _shake;
   OverlayLayer* _overlay = nullptr;
+  int _drawCalls = 0;
 };
 
 } // namespace voltrix::app

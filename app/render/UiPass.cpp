@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/render/DrawCalls.h"
 #include "app/render/GlyphAtlas.h"
 #include "app/render/RenderLook.h"
 #include "app/render/TextLayout.h"
@@ -290,7 +291,7 @@ void UiPass::Draw(const RenderLook& look, glm::vec2 viewportPixels) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_batch.QuadCount() * 6), GL_UNSIGNED_SHORT, nullptr);
+  DrawCalls::Elements(GL_TRIANGLES, static_cast<GLsizei>(_batch.QuadCount() * 6), GL_UNSIGNED_SHORT, nullptr);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);

@@ -150,7 +150,8 @@ TEST_F(RendererTest, DrawsOnlyMeshesTheCameraCanSee) {
     box.AddComponent<vx::MeshRenderer>();
   }
   Draw();
-  EXPECT_EQ(renderer->MeshDrawCount(), 2) << "the red box and the wall";
+  EXPECT_EQ(renderer->MeshesDrawnLastFrame(), 2) << "the red box and the wall";
+  EXPECT_EQ(renderer->DrawCallsLastFrame(), 3) << "the sky, one for both boxes, the UI";
 }
 
 TEST_F(RendererTest, FillsAndGroupOpacityShowInTheUI) {

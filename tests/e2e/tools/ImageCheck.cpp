@@ -2,6 +2,7 @@
 //
 //   voltrix_image_check FILE [--size W H] [--varied SHARE] [--tolerance D]
 //                            [--region X0 Y0 X1 Y1 (--has | --lacks) #RRGGBB SHARE] ...
+//                            [--like OTHER SHARE]
 //
 // --size        the picture is W x H pixels
 // --varied      no single colour covers more than 1 - SHARE of the picture (not blank, not one flat fill)
@@ -9,6 +10,8 @@
 //               applies to the region checks after it
 // --region ...  in the rectangle X0..X1, Y0..Y1 (fractions of the picture, y downwards): --has: at least
 //               SHARE of its pixels are near the colour; --lacks: at most SHARE of them are
+// --like        the picture is OTHER's size, and at most SHARE of its pixels are farther than the tolerance
+//               from OTHER's pixel at the same place (the same frame drawn another way)
 // A failed check prints the region's most common colours, which is what to look at next.
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -88,6 +91,24 @@ std::vector<std::pair<double, Rgb>> CommonColors(const Image& image, const Regio
   return out;
 }
 
+// Where two pictures differ: per cell of a 6 x 8 grid (y downwards), the share of its pixels farther apart
+// than `tolerance`, in percent.
+void PrintDifferenceMap(const Image& a, const Image& b, double tolerance) {
+  constexpr int kColumns = 6, kRows = 8;
+  std::printf("    differing pixels per cell, %%:\n");
+  for (int row = 0; row < kRows; ++row) {
+    std::printf("     ");
+    for (int column = 0; column < kColumns; ++column) {
+      long far = 0, all = 0;
+      for (int y = row * a.height / kRows; y < (row + 1) * a.height / kRows; ++y)
+        for (int x = column * a.width / kColumns; x < (column + 1) * a.width / kColumns; ++x, ++all)
+          far += Distance(a.At(x, y), b.At(x, y)) > tolerance ? 1 : 0;
+      std::printf(" %6.2f", 100.0 * static_cast<double>(far) / static_cast<double>(std::max(all, 1L)));
+    }
+    std::printf("\n");
+  }
+}
+
 void PrintCommonColors(const Image& image, const Region& region) {
   std::printf("    most common there:");
   for (const auto& [share, c] : CommonColors(image, region))
@@ -95,9 +116,35 @@ void PrintCommonColors(const Image& image, const Region& region) {
   std::printf("\n");
 }
 
+bool Load(const std::string& file, Image& image) {
+  int channels = 0;
+  unsigned char* pixels = stbi_load(file.c_str(), &image.width, &image.height, &channels, 3);
+  if (pixels == nullptr) {
+    std::printf("%s: cannot read the picture (%s)\n", file.c_str(), stbi_failure_reason());
+    return false;
+  }
+  image.rgb.assign(pixels, pixels + static_cast<std::size_t>(image.width) * image.height * 3);
+  stbi_image_free(pixels);
+  return true;
+}
+
+// The share of pixels farther than `tolerance` from the other picture's, and the largest distance.
+std::pair<double, double> Difference(const Image& a, const Image& b, double tolerance) {
+  long far = 0;
+  double largest = 0.0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      const double d = Distance(a.At(x, y), b.At(x, y));
+      far += d > tolerance ? 1 : 0;
+      largest = std::max(largest, d);
+    }
+  return {static_cast<double>(far) / static_cast<double>(std::max(1L, static_cast<long>(a.width) * a.height)), largest};
+}
+
 int Usage() {
   std::fputs("usage: voltrix_image_check FILE [--size W H] [--varied SHARE] [--tolerance D]\n"
-             "                          [--region X0 Y0 X1 Y1 (--has|--lacks) #RRGGBB SHARE] ...\n",
+             "                          [--region X0 Y0 X1 Y1 (--has|--lacks) #RRGGBB SHARE] ...\n"
+             "                          [--like OTHER SHARE]\n",
              stderr);
   return 2;
 }
@@ -108,14 +155,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string file = argv[1];
   Image image;
-  int channels = 0;
-  unsigned char* pixels = stbi_load(file.c_str(), &image.width, &image.height, &channels, 3);
-  if (pixels == nullptr) {
-    std::printf("%s: cannot read the picture (%s)\n", file.c_str(), stbi_failure_reason());
-    return 1;
-  }
-  image.rgb.assign(pixels, pixels + static_cast<std::size_t>(image.width) * image.height * 3);
-  stbi_image_free(pixels);
+  if (!Load(file, image)) return 1;
 
   const Region whole{0, 0, image.width, image.height};
   double tolerance = 48.0;
@@ -159,6 +199,26 @@ int main(int argc, char** argv) {
                   share * 100.0);
       if (!ok) {
         PrintCommonColors(image, region);
+        ++failures;
+      }
+    } else if (flag == "--like") {
+      if (i + 2 >= argc) return Usage();
+      const std::string otherFile = argv[++i];
+      const double share = number(i);
+      Image other;
+      if (!Load(otherFile, other)) return 1;
+      if (other.width != image.width || other.height != image.height) {
+        std::printf("FAIL like %s: %d x %d against %d x %d\n", otherFile.c_str(), image.width, image.height, other.width,
+                    other.height);
+        ++failures;
+        continue;
+      }
+      const auto [farShare, largest] = Difference(image, other, tolerance);
+      const bool ok = farShare <= share;
+      std::printf("%s like %s: %.3f%% of the pixels differ by more than %.0f (at most %.3f%%), largest %.0f\n",
+                  ok ? "ok  " : "FAIL", otherFile.c_str(), farShare * 100.0, tolerance, share * 100.0, largest);
+      if (!ok) {
+        PrintDifferenceMap(image, other, tolerance);
         ++failures;
       }
     } else {
