@@ -116,6 +116,26 @@ void DeclareFlags(CLI::App& cli, Options& o) {
   cli.add_flag("--mute", o.mute, "play no sound");
   Named(cli.add_option("--locale", o.locale, "the texts' language for this run (en, de, es, ru); not stored"), "CODE")
       ->check(NotEmpty());
+  auto* autoplay = cli.add_flag("--autoplay", o.autoplay, "a player bot plays (headless or in the window)");
+  Named(cli.add_option("--policy", o.policy,
+                       "the bot at the continue window: continue-once | never-continue | always-continue"),
+        "NAME")
+      ->check(CLI::IsMember({"continue-once", "never-continue", "always-continue"}))
+      ->needs(autoplay);
+  Named(cli.add_option("--runs", o.runs, "autoplay: quit after N runs"), "N")
+      ->transform(WholeNumber(1, 1000000, "needs a whole number of runs >= 1"))
+      ->needs(autoplay);
+  Named(cli.add_option("--report", o.reportFile, "autoplay: a table of the runs on stdout, a chart of them as SVG"),
+        "FILE.svg")
+      ->check(NotEmpty())
+      ->needs(autoplay);
+  Named(cli.add_option("--record", o.recordFile, "write a replay of this run (seed, options that change play, input)"),
+        "FILE")
+      ->check(NotEmpty());
+  Named(cli.add_option("--replay", o.replayFile, "play a recorded run again, headless or in the window"), "FILE")
+      ->check(NotEmpty())
+      ->excludes(autoplay)
+      ->excludes("--script");
 }
 
 void Describe(CLI::App& cli) {

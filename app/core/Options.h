@@ -31,6 +31,12 @@ struct Options {
   std::string fontFile;             // empty: DejaVu Sans from the system's fonts
   bool mute = false;                // no sound device at all
   std::string locale;               // locale code for this run only; empty: the stored choice or the system's
+  bool autoplay = false;            // a player bot plays
+  std::string policy = "continue-once"; // the bot's answer to the continue window
+  std::optional<int> runs;          // autoplay: quit after this many runs
+  std::string reportFile;           // autoplay: SVG balance report, with the table on stdout
+  std::string recordFile;           // a replay of this run is written here
+  std::string replayFile;           // plays this replay instead of live input
 };
 
 struct ParseResult {

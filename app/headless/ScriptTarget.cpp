@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/core/FrameInput.h"
 #include "app/headless/ObjectPath.h"
-#include "engine/ads/AdsNetwork.h"
-#include "engine/ads/ScriptedAdOutcomes.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UILayout.h"
 
@@ -30,12 +29,7 @@ void ScriptTarget::ReleaseTap() {
 
 void ScriptTarget::SetNextAdOutcome(const std::string& outcome) {
   // The script checked the word when it was parsed.
-  const std::optional<vx::AdShowOutcome> parsed = vx::ParseAdShowOutcome(outcome);
-  if (!parsed) {
-    std::fprintf(stderr, "voltrix: unknown ad outcome '%s'\n", outcome.c_str());
-    return;
-  }
-  vx::Engine::Current().Ads().Script().NextShow(*parsed);
+  if (!_input.SetNextAdOutcome(outcome)) std::fprintf(stderr, "voltrix: unknown ad outcome '%s'\n", outcome.c_str());
 }
 
 } // namespace voltrix::app

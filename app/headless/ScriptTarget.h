@@ -6,8 +6,12 @@
 
 namespace voltrix::app {
 
+class FrameInput;
+
 class ScriptTarget {
 public:
+  // The runner's frame input, through which the next video's outcome goes.
+  explicit ScriptTarget(FrameInput& input) : _input(input) {}
   virtual ~ScriptTarget() = default;
   // Screen pixels, origin top-left.
   virtual void Press(float x, float y) = 0;
@@ -22,9 +26,10 @@ public:
   void ReleaseTap();
 
   // The outcome of the next rewarded video the simulated network shows ("complete", "skip", ...).
-  static void SetNextAdOutcome(const std::string& outcome);
+  void SetNextAdOutcome(const std::string& outcome);
 
 private:
+  FrameInput& _input;
   bool _tapHeld = false; // pressed by Tap, released before the next frame
 };
 

@@ -9,6 +9,7 @@
 #include "app/core/GameHost.h"
 #include "app/sdl/SdlLocales.h"
 #include "app/headless/Script.h"
+#include "app/replay/ReplaySession.h"
 #include "app/render/FontFile.h"
 #include "app/render/Renderer.h"
 #include "app/sdl/SdlHaptics.h"
@@ -16,6 +17,7 @@
 #include "app/sdl/SdlMixerAudioDevice.h"
 #include "app/sdl/SdlWindow.h"
 #include "app/window/WindowRun.h"
+#include "engine/ads/AdsNetwork.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ContentError.h"
@@ -25,8 +27,13 @@ namespace voltrix::app {
 
 namespace {
 
+constexpr float kVideoSeconds = 5.0f; // unscaled seconds a video runs in the window
+
 // The pieces of the window run that may be missing (sound, haptics) or fail at start (window, font).
-int Start(const Options& options) {
+int Start(const Options& given) {
+  Options options = given;
+  std::optional<Replay> replay;
+  if (!PrepareReplayOptions(options, replay)) return 2;
   std::optional<Script> script;
   if (!Script::LoadIfGiven(options.scriptFile, script)) return 2;
   const std::vector<std::uint8_t> font = ReadFontFile(options.fontFile.empty() ? kDefaultFontFile : options.fontFile);
@@ -36,6 +43,7 @@ int Start(const Options& options) {
   if (!sdl.Start(SDL_INIT_VIDEO, error)) throw std::runtime_error("no video: " + error);
   SdlWindow window("Voltrix Runner", options.width, options.height);
   GameHost host(options, SdlPreferredLocales());
+  host.Engine().Ads().SetVideoSeconds(kVideoSeconds);
   Renderer renderer(font, RenderLook::LoadFrom(host.Engine().Config().assetsDirectory));
 
   SdlMixerAudioDevice* audio = nullptr;
@@ -52,7 +60,7 @@ int Start(const Options& options) {
   std::unique_ptr<SdlHaptics> haptics;
   if (sdl.Start(SDL_INIT_HAPTIC, error)) haptics = std::make_unique<SdlHaptics>();
 
-  WindowRun run(options, std::move(script), window, renderer, host, audio, haptics.get());
+  WindowRun run(options, std::move(script), std::move(replay), window, renderer, host, audio, haptics.get());
   return run.Run();
 }
 

@@ -13,17 +13,21 @@ bool VideoAdInput::OnPress(const vx::Engine&, glm::vec2) {
 }
 
 bool VideoAdInput::OnRelease(const vx::Engine& engine, glm::vec2 screen) {
+  const Release release = JudgeRelease(engine, screen);
+  if (release.tap == Tap::Skip) _network.FinishShow(vx::ShowCompletionState::Skipped);
+  if (release.tap == Tap::Click) _network.ClickShow();
+  return release.taken;
+}
+
+VideoAdInput::Release VideoAdInput::JudgeRelease(const vx::Engine& engine, glm::vec2 screen) {
   const bool pressed = _pressed;
   _pressed = false;
   const vx::AdVideo* video = _network.ShowingVideo();
-  if (video == nullptr) return pressed; // the video ended under the finger: its release goes nowhere
-  if (!pressed) return true;
+  if (video == nullptr) return {pressed, Tap::None}; // the video ended under the finger: its release goes nowhere
+  if (!pressed) return {true, Tap::None};
   const glm::vec2 reference = vx::ReferenceScreen::Of(engine).ToReference(screen);
-  if (video->CanSkip() && VideoAdOverlay::SkipButtonRect().Contains(reference))
-    _network.FinishShow(vx::ShowCompletionState::Skipped);
-  else
-    _network.ClickShow();
-  return true;
+  const bool onSkip = video->CanSkip() && VideoAdOverlay::SkipButtonRect().Contains(reference);
+  return {true, onSkip ? Tap::Skip : Tap::Click};
 }
 
 } // namespace voltrix::app

@@ -20,6 +20,14 @@ public:
   bool OnPress(const vx::Engine& engine, glm::vec2 screen);
   bool OnRelease(const vx::Engine& engine, glm::vec2 screen);
 
+  // What a release means, for a caller that carries it out itself (the window, so that a replay records it).
+  enum class Tap { None, Skip, Click };
+  struct Release {
+    bool taken = false; // the overlay took the touch
+    Tap tap = Tap::None;
+  };
+  Release JudgeRelease(const vx::Engine& engine, glm::vec2 screen);
+
 private:
   vx::AdsNetwork& _network;
   bool _pressed = false; // a press on the overlay waits for its release

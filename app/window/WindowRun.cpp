@@ -9,8 +9,6 @@
 #include "app/sdl/SdlHaptics.h"
 #include "app/sdl/SdlMixerAudioDevice.h"
 #include "app/sdl/SdlWindow.h"
-#include "app/window/BackKey.h"
-#include "app/window/PauseOnFocusLoss.h"
 #include "engine/ads/AdsNetwork.h"
 #include "engine/platform/Device.h"
 
@@ -18,18 +16,19 @@ namespace voltrix::app {
 
 namespace {
 
-constexpr float kVideoSeconds = 5.0f; // unscaled seconds a video runs in the window
 constexpr int kHiddenWaitMs = 100;    // how long a hidden window sleeps between looks at its events
 
 } // namespace
 
-WindowRun::WindowRun(const Options& options, std::optional<Script> script, SdlWindow& window, Renderer& renderer,
-                     GameHost& host, SdlMixerAudioDevice* audio, SdlHaptics* haptics)
-    : _options(options), _window(window), _renderer(renderer), _host(host), _audio(audio),
-      _trace(host.Engine(), options.trace), _script(std::move(script)), _events(window), _router(*this),
+WindowRun::WindowRun(const Options& options, std::optional<Script> script, std::optional<Replay> replay,
+                     SdlWindow& window, Renderer& renderer, GameHost& host, SdlMixerAudioDevice* audio,
+                     SdlHaptics* haptics)
+    : ScriptTarget(_input), _options(options), _window(window), _renderer(renderer), _host(host), _audio(audio),
+      _input(host.Engine()), _replay(options, std::move(replay), host.Engine(), _input),
+      _trace(host.Engine(), options.trace), _script(std::move(script)), _autoplay(Autoplay::FromOptions(options, _trace)),
+      _events(window), _router(*this),
       _overlay(host.Engine().Ads()), _videoInput(host.Engine().Ads()), _pacer(!window.Vsync()), _screenshots(options) {
   if (_script) _trace.AddListener([this](std::string_view line) { _script->OnTraceEvent(line, Now()); });
-  host.Engine().Ads().SetVideoSeconds(kVideoSeconds);
   _renderer.SetOverlay(&_overlay);
   // The phone's vibration: the rumble of a haptic device, or else a jolt of the camera.
   if (haptics != nullptr && haptics->Available())
@@ -55,11 +54,19 @@ int WindowRun::Run() {
     _events.Poll(*this);
     if (_quit) break;
     FitViewport();
-    const float delta = _pacer.NextFrame();
-    ReleaseTap();
-    if (_script) _script->RunDue(Now(), *this);
-    if (_quit) break;
+    float delta = _pacer.NextFrame();
+    if (_replay.Replaying()) {
+      // Paced as live, stepped as recorded.
+      if (!_replay.NextFrame(delta)) break;
+    } else {
+      ReleaseTap();
+      if (_script) _script->RunDue(Now(), *this);
+      if (_autoplay) _autoplay->BeforeFrame(engine, *this);
+      if (_quit) break;
+    }
     engine.Frame(delta);
+    _input.FrameDone(delta);
+    if (_autoplay) _autoplay->AfterFrame(engine);
     ++frame;
     _renderer.Shake().Advance(delta);
     Draw();
@@ -72,7 +79,9 @@ int WindowRun::Run() {
     Draw();
     TakeScreenshot(_screenshots.FinalFile());
   }
-  return 0;
+  const bool recorded = _replay.Finish();
+  if (_autoplay && !_autoplay->Finish()) return 1;
+  return recorded ? 0 : 1;
 }
 
 void WindowRun::FitViewport() {
@@ -82,7 +91,8 @@ void WindowRun::FitViewport() {
   _viewport = FitLetterbox(framebuffer.x, framebuffer.y);
   _router.SetViewport(_viewport);
   // The engine's screen is the game's viewport: input, cameras and the UI all work in its pixels.
-  if (!_viewport.IsEmpty()) _host.Engine().SetScreenSize(_viewport.width, _viewport.height);
+  // (A replay sets the screen it was recorded with.)
+  if (!_viewport.IsEmpty() && !_replay.Replaying()) _input.SetScreenSize(_viewport.width, _viewport.height);
 }
 
 void WindowRun::Draw() { _renderer.Draw(_host.Engine(), 0, _framebuffer, _viewport); }
@@ -99,7 +109,7 @@ double WindowRun::Now() const { return _host.Engine().GetClock().UnscaledTime();
 
 void WindowRun::OnFocusLost() {
   _router.Cancel();
-  PauseOnFocusLoss(_host.Engine().GetWorld());
+  if (!_replay.Replaying()) _input.PauseForFocusLoss();
 }
 
 void WindowRun::OnHidden() {
@@ -121,28 +131,30 @@ void WindowRun::OnFullscreenToggled() { _window.ToggleFullscreen(); }
 void WindowRun::OnBack() {
   if (_host.Engine().Ads().ShowingVideo() != nullptr) return; // a video has its own skip button
   _router.Cancel();
-  if (OnBackKey(_host.Engine().GetWorld()) == BackKeyResult::Quit) _quit = true;
+  if (_replay.Replaying()) return;
+  if (_input.Back()) _quit = true;
 }
 
 void WindowRun::Press(glm::vec2 screen) {
-  _lastPointer = screen;
   _gestureOnVideo = _videoInput.OnPress(_host.Engine(), screen);
-  if (!_gestureOnVideo) _host.Engine().GetInput().QueuePress(screen);
+  if (!_gestureOnVideo) _input.Press(screen);
 }
 
 void WindowRun::Move(glm::vec2 screen) {
-  _lastPointer = screen;
-  if (!_gestureOnVideo) _host.Engine().GetInput().QueueMove(screen);
+  if (!_gestureOnVideo) _input.Move(screen);
 }
 
 void WindowRun::Release(glm::vec2 screen) {
-  _lastPointer = screen;
-  if (_gestureOnVideo) {
-    _gestureOnVideo = false;
-    _videoInput.OnRelease(_host.Engine(), screen);
+  if (!_gestureOnVideo) {
+    _input.Release(screen);
     return;
   }
-  _host.Engine().GetInput().QueueRelease(screen);
+  _gestureOnVideo = false;
+  switch (_videoInput.JudgeRelease(_host.Engine(), screen).tap) {
+  case VideoAdInput::Tap::Skip: _input.SkipVideo(); break;
+  case VideoAdInput::Tap::Click: _input.ClickVideo(); break;
+  case VideoAdInput::Tap::None: break;
+  }
 }
 
 } // namespace voltrix::app

@@ -3,15 +3,19 @@
 // engine's input -> the engine's frame at the real frame time -> draw -> screenshots due -> swap.
 // Closing the window, --seconds/--frames or the script's quit ends it.
 
+#include <memory>
 #include <optional>
 
+#include "app/autoplay/Autoplay.h"
 #include "app/capture/ScreenshotSchedule.h"
+#include "app/core/FrameInput.h"
 #include "app/core/GameHost.h"
 #include "app/core/Options.h"
 #include "app/headless/Script.h"
 #include "app/headless/TraceWriter.h"
 #include "app/render/Renderer.h"
 #include "app/render/VideoAdOverlay.h"
+#include "app/replay/ReplaySession.h"
 #include "app/sdl/SdlEventPump.h"
 #include "app/window/FramePacer.h"
 #include "app/window/PointerRouter.h"
@@ -28,8 +32,8 @@ class SdlMixerAudioDevice;
 class WindowRun final : public WindowEvents, public PointerSink, public ScriptTarget {
 public:
   // Everything passed in outlives the run; `audio` and `haptics` may be missing.
-  WindowRun(const Options& options, std::optional<Script> script, SdlWindow& window, Renderer& renderer, GameHost& host,
-            SdlMixerAudioDevice* audio, SdlHaptics* haptics);
+  WindowRun(const Options& options, std::optional<Script> script, std::optional<Replay> replay, SdlWindow& window,
+            Renderer& renderer, GameHost& host, SdlMixerAudioDevice* audio, SdlHaptics* haptics);
   ~WindowRun() override;
   WindowRun(const WindowRun&) = delete;
   WindowRun& operator=(const WindowRun&) = delete;
@@ -37,7 +41,10 @@ public:
   int Run();
 
   void OnQuitRequested() override { _quit = true; }
-  void OnPointer(const PointerSample& sample) override { _router.Route(sample); }
+  // A replay plays the recorded pointer: the live one is not heard meanwhile.
+  void OnPointer(const PointerSample& sample) override {
+    if (!_replay.Replaying()) _router.Route(sample);
+  }
   void OnFocusLost() override;
   void OnHidden() override;
   void OnShown() override;
@@ -50,7 +57,7 @@ public:
 
   void Press(float x, float y) override { Press(glm::vec2(x, y)); }
   void Move(float x, float y) override { Move(glm::vec2(x, y)); }
-  void Release() override { Release(_lastPointer); }
+  void Release() override { Release(_input.LastPointer()); }
   void Quit() override { _quit = true; }
 
 private:
@@ -65,8 +72,11 @@ private:
   Renderer& _renderer;
   GameHost& _host;
   SdlMixerAudioDevice* _audio;
+  FrameInput _input;
+  ReplaySession _replay; // before the trace: a replay's settings store is in place when the trace starts
   TraceWriter _trace;
   std::optional<Script> _script;
+  std::unique_ptr<Autoplay> _autoplay;
   SdlEventPump _events;
   PointerRouter _router;
   VideoAdOverlay _overlay;
@@ -75,7 +85,6 @@ private:
   ScreenshotSchedule _screenshots;
   glm::ivec2 _framebuffer{0};
   Viewport _viewport;
-  glm::vec2 _lastPointer{0.0f};
   bool _gestureOnVideo = false; // the held pointer went down on the video overlay
   bool _hidden = false;
   bool _quit = false;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/window/BackKey.h"
-#include "app/window/PauseOnFocusLoss.h"
+#include "app/core/BackKey.h"
+#include "app/core/PauseOnFocusLoss.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/services/AllServices.h"

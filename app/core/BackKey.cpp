@@ -1,6 +1,6 @@
-#include "app/window/BackKey.h"
+#include "app/core/BackKey.h"
 
-#include "app/window/PauseOnFocusLoss.h"
+#include "app/core/PauseOnFocusLoss.h"
 #include "engine/core/World.h"
 #include "game/ui/windows/WindowBase.h"
 

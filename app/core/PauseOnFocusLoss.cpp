@@ -1,4 +1,4 @@
-#include "app/window/PauseOnFocusLoss.h"
+#include "app/core/PauseOnFocusLoss.h"
 
 #include "engine/core/World.h"
 #include "game/flow/GameBootstrapper.h"

@@ -1,0 +1,68 @@
+#include "app/core/FrameInput.h"
+
+#include "app/core/BackKey.h"
+#include "app/core/PauseOnFocusLoss.h"
+#include "app/replay/ReplayRecorder.h"
+#include "engine/ads/AdsNetwork.h"
+#include "engine/ads/ScriptedAdOutcomes.h"
+#include "engine/core/Engine.h"
+
+namespace voltrix::app {
+
+void FrameInput::Press(glm::vec2 screen) {
+  _lastPointer = screen;
+  _engine.GetInput().QueuePress(screen);
+  if (_recorder != nullptr) _recorder->Pointer(ReplayEvent::Kind::Press, screen);
+}
+
+void FrameInput::Move(glm::vec2 screen) {
+  _lastPointer = screen;
+  _engine.GetInput().QueueMove(screen);
+  if (_recorder != nullptr) _recorder->Pointer(ReplayEvent::Kind::Move, screen);
+}
+
+void FrameInput::Release(glm::vec2 screen) {
+  _lastPointer = screen;
+  _engine.GetInput().QueueRelease(screen);
+  if (_recorder != nullptr) _recorder->Pointer(ReplayEvent::Kind::Release, screen);
+}
+
+void FrameInput::SkipVideo() {
+  _engine.Ads().FinishShow(vx::ShowCompletionState::Skipped);
+  if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::SkipVideo);
+}
+
+void FrameInput::ClickVideo() {
+  _engine.Ads().ClickShow();
+  if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::ClickVideo);
+}
+
+void FrameInput::PauseForFocusLoss() {
+  PauseOnFocusLoss(_engine.GetWorld());
+  if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::Pause);
+}
+
+bool FrameInput::Back() {
+  const bool quit = OnBackKey(_engine.GetWorld()) == BackKeyResult::Quit;
+  if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::Back);
+  return quit;
+}
+
+void FrameInput::SetScreenSize(int width, int height) {
+  _engine.SetScreenSize(width, height);
+  if (_recorder != nullptr) _recorder->Screen(width, height);
+}
+
+bool FrameInput::SetNextAdOutcome(std::string_view outcome) {
+  const std::optional<vx::AdShowOutcome> parsed = vx::ParseAdShowOutcome(std::string(outcome));
+  if (!parsed) return false;
+  _engine.Ads().Script().NextShow(*parsed);
+  if (_recorder != nullptr) _recorder->AdOutcome(outcome);
+  return true;
+}
+
+void FrameInput::FrameDone(float delta) {
+  if (_recorder != nullptr) _recorder->EndFrame(delta);
+}
+
+} // namespace voltrix::app

@@ -1,0 +1,50 @@
+#pragma once
+// FrameInput: everything from outside the engine that changes play goes in here, between frames: the
+// primary pointer, the video overlay's skip and click, the pause on focus loss, the back key, the screen size and a
+// script's ad outcome. With a recorder attached, each is written down with the frame it went into, so that
+// a replay puts the same things into the same frames.
+
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+namespace vx {
+class Engine;
+}
+
+namespace voltrix::app {
+
+class ReplayRecorder;
+
+class FrameInput {
+public:
+  explicit FrameInput(vx::Engine& engine) : _engine(engine) {}
+
+  void SetRecorder(ReplayRecorder* recorder) { _recorder = recorder; }
+
+  // Screen pixels of the engine, origin top-left.
+  void Press(glm::vec2 screen);
+  void Move(glm::vec2 screen);
+  void Release(glm::vec2 screen);
+  void Release() { Release(_lastPointer); }
+  glm::vec2 LastPointer() const { return _lastPointer; }
+
+  void SkipVideo();
+  void ClickVideo();
+  void PauseForFocusLoss();
+  // Esc or a phone's Back key; true when it asks the game to quit.
+  bool Back();
+  void SetScreenSize(int width, int height);
+  // false for a word that names no outcome.
+  bool SetNextAdOutcome(std::string_view outcome);
+
+  // After the engine's frame of `delta` seconds: the record of that frame is complete.
+  void FrameDone(float delta);
+
+private:
+  vx::Engine& _engine;
+  ReplayRecorder* _recorder = nullptr;
+  glm::vec2 _lastPointer{0.0f};
+};
+
+} // namespace voltrix::app
