@@ -20,9 +20,10 @@ class HeadlessRunner final : public ScriptTarget {
 public:
   HeadlessRunner(const Options& options, std::optional<Script> script, std::optional<Replay> replay,
                  HeadlessObserver* observer)
-      : ScriptTarget(_input), _options(options), _host(options, EnvironmentLocales()), _input(_host.Engine()),
+      : _options(options), _host(options, EnvironmentLocales()), _input(_host.Engine()),
         _replay(options, std::move(replay), _host.Engine(), _input), _trace(_host.Engine(), options.trace),
         _script(std::move(script)), _observer(observer), _autoplay(Autoplay::FromOptions(options, _trace)) {
+    RouteOutcomesThrough(_input);
     if (_script) _trace.AddListener([this](std::string_view line) { _script->OnTraceEvent(line, Now()); });
   }
 

@@ -5,6 +5,8 @@
 
 #include "app/core/FrameInput.h"
 #include "app/headless/ObjectPath.h"
+#include "engine/ads/AdsNetwork.h"
+#include "engine/ads/ScriptedAdOutcomes.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UILayout.h"
 
@@ -29,7 +31,13 @@ void ScriptTarget::ReleaseTap() {
 
 void ScriptTarget::SetNextAdOutcome(const std::string& outcome) {
   // The script checked the word when it was parsed.
-  if (!_input.SetNextAdOutcome(outcome)) std::fprintf(stderr, "voltrix: unknown ad outcome '%s'\n", outcome.c_str());
+  const std::optional<vx::AdShowOutcome> parsed = vx::ParseAdShowOutcome(outcome);
+  if (!parsed) {
+    std::fprintf(stderr, "voltrix: unknown ad outcome '%s'\n", outcome.c_str());
+    return;
+  }
+  if (_input != nullptr) _input->SetNextAdOutcome(outcome);
+  else vx::Engine::Current().Ads().Script().NextShow(*parsed);
 }
 
 } // namespace voltrix::app

@@ -10,8 +10,6 @@ class FrameInput;
 
 class ScriptTarget {
 public:
-  // The runner's frame input, through which the next video's outcome goes.
-  explicit ScriptTarget(FrameInput& input) : _input(input) {}
   virtual ~ScriptTarget() = default;
   // Screen pixels, origin top-left.
   virtual void Press(float x, float y) = 0;
@@ -28,8 +26,12 @@ public:
   // The outcome of the next rewarded video the simulated network shows ("complete", "skip", ...).
   void SetNextAdOutcome(const std::string& outcome);
 
+protected:
+  // A runner that records its input has the outcome go through its frame input too.
+  void RouteOutcomesThrough(FrameInput& input) { _input = &input; }
+
 private:
-  FrameInput& _input;
+  FrameInput* _input = nullptr;
   bool _tapHeld = false; // pressed by Tap, released before the next frame
 };
 

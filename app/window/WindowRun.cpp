@@ -23,11 +23,12 @@ constexpr int kHiddenWaitMs = 100;    // how long a hidden window sleeps between
 WindowRun::WindowRun(const Options& options, std::optional<Script> script, std::optional<Replay> replay,
                      SdlWindow& window, Renderer& renderer, GameHost& host, SdlMixerAudioDevice* audio,
                      SdlHaptics* haptics)
-    : ScriptTarget(_input), _options(options), _window(window), _renderer(renderer), _host(host), _audio(audio),
+    : _options(options), _window(window), _renderer(renderer), _host(host), _audio(audio),
       _input(host.Engine()), _replay(options, std::move(replay), host.Engine(), _input),
       _trace(host.Engine(), options.trace), _script(std::move(script)), _autoplay(Autoplay::FromOptions(options, _trace)),
       _events(window), _router(*this),
       _overlay(host.Engine().Ads()), _videoInput(host.Engine().Ads()), _pacer(!window.Vsync()), _screenshots(options) {
+  RouteOutcomesThrough(_input);
   if (_script) _trace.AddListener([this](std::string_view line) { _script->OnTraceEvent(line, Now()); });
   _renderer.SetOverlay(&_overlay);
   // The phone's vibration: the rumble of a haptic device, or else a jolt of the camera.
