@@ -65,8 +65,10 @@ ScriptAction ParseAction(const std::vector<std::string>& words, std::size_t from
   } else if (name == "move") {
     a.kind = ScriptAction::Kind::Move;
     point();
-  } else if (name == "release" || name == "quit") {
-    a.kind = name == "release" ? ScriptAction::Kind::Release : ScriptAction::Kind::Quit;
+  } else if (name == "release" || name == "quit" || name == "census") {
+    a.kind = name == "release" ? ScriptAction::Kind::Release
+             : name == "quit"  ? ScriptAction::Kind::Quit
+                               : ScriptAction::Kind::Census;
     if (argc != 0) fail(name + " takes no arguments");
   } else if (name == "tap") {
     a.kind = ScriptAction::Kind::Tap;
@@ -194,6 +196,7 @@ void Script::Run(const ScriptAction& a, ScriptTarget& target) {
                    Printable(a.text).c_str());
     break;
   case ScriptAction::Kind::Ad: target.SetNextAdOutcome(a.text); break;
+  case ScriptAction::Kind::Census: target.Census(); break;
   case ScriptAction::Kind::Quit: target.Quit(); break;
   }
 }

@@ -4,7 +4,8 @@
 //   when <trace event words> then [+S] <action> [args]
 //                                             S seconds after the first trace event that begins with those
 //                                             words and comes after the previous `when` line fired
-// Actions: press X Y | move X Y | release | tap PATH | ad <complete|skip|unknown|fail|hang> | quit
+// Actions: press X Y | move X Y | release | tap PATH | ad <complete|skip|unknown|fail|hang> | census | quit
+// (census: a trace line "census objects <scene objects> rss <resident kilobytes>", for leak checks)
 // (X, Y in pixels of the headless screen, origin top-left). Blank lines are skipped; a word starting with #
 // starts a comment to the end of the line. Numbers are plain decimals (no hexadecimal, NaN or infinity); times
 // and delays are at most 1e7 seconds. A byte order mark at the start is skipped.
@@ -21,7 +22,7 @@
 namespace voltrix::app {
 
 struct ScriptAction {
-  enum class Kind { Press, Move, Release, Tap, Ad, Quit };
+  enum class Kind { Press, Move, Release, Tap, Ad, Census, Quit };
   Kind kind = Kind::Quit;
   float x = 0.0f;
   float y = 0.0f;

@@ -2,12 +2,17 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/core/FrameInput.h"
 #include "app/headless/ObjectPath.h"
 #include "engine/ads/AdsNetwork.h"
 #include "engine/ads/ScriptedAdOutcomes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/platform/Trace.h"
 #include "engine/ui/UILayout.h"
 
 namespace voltrix::app {
@@ -27,6 +32,19 @@ void ScriptTarget::ReleaseTap() {
   if (!_tapHeld) return;
   _tapHeld = false;
   Release();
+}
+
+void ScriptTarget::Census() {
+  std::size_t objects = 0;
+  vx::Engine::Current().GetWorld().ForEachObject([&objects](vx::SceneObject&) { ++objects; });
+  long residentPages = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    long totalPages = 0;
+    if (std::fscanf(statm, "%ld %ld", &totalPages, &residentPages) != 2) residentPages = 0;
+    std::fclose(statm);
+  }
+  const long kilobytes = residentPages * (sysconf(_SC_PAGESIZE) / 1024);
+  vx::Trace::Emit("census", "objects " + std::to_string(objects) + " rss " + std::to_string(kilobytes));
 }
 
 void ScriptTarget::SetNextAdOutcome(const std::string& outcome) {

@@ -23,6 +23,9 @@ public:
   // Before each frame, ahead of the script's actions: the release of the last frame's tap.
   void ReleaseTap();
 
+  // Traces "census objects <count> rss <kilobytes>": the scene objects in the world and the resident memory.
+  static void Census();
+
   // The outcome of the next rewarded video the simulated network shows ("complete", "skip", ...).
   void SetNextAdOutcome(const std::string& outcome);
 

@@ -1,9 +1,23 @@
 #include "game/audio/SoundService.h"
 
+#include <string>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Trace.h"
 
 namespace voltrix {
+
+namespace {
+
+// "sound Battery", or "sound Battery muted" when the player switched that channel off: it plays silently.
+void TraceSound(const char* channel, SoundType type, const vx::AudioSource& source) {
+  if (!vx::Trace::Enabled()) return;
+  std::string args = SoundTypeName(type);
+  if (source.Mute()) args += " muted";
+  vx::Trace::Emit(channel, args);
+}
+
+} // namespace
 
 const AudioHolder::Sound* SoundService::Find(SoundType type) const {
   const AudioHolder* holder = _audioHolder.Get();
@@ -20,7 +34,7 @@ void SoundService::PlayMusic(SoundType musicType) {
   music.SetClip(sound->Clip);
   music.SetLoop(true);
   music.Play();
-  vx::Trace::Emit("music", SoundTypeName(musicType));
+  TraceSound("music", musicType, music);
 }
 
 void SoundService::PlaySound(SoundType soundType) {
@@ -30,7 +44,7 @@ void SoundService::PlaySound(SoundType soundType) {
   vx::AudioSource& sfx = _audioHolder->SfxSource();
   sfx.SetClip(sound->Clip);
   sfx.Play();
-  vx::Trace::Emit("sound", SoundTypeName(soundType));
+  TraceSound("sound", soundType, sfx);
 }
 
 void SoundService::RepeatMusic() {
@@ -40,7 +54,7 @@ void SoundService::RepeatMusic() {
   music.Play();
   for (const AudioHolder::Sound& sound : holder->Sounds()) {
     if (sound.Clip != music.Clip()) continue;
-    vx::Trace::Emit("music", SoundTypeName(sound.Type));
+    TraceSound("music", sound.Type, music);
     break;
   }
 }
