@@ -4,9 +4,9 @@
 source "$(dirname "$0")/headless_common.sh" "$@"
 run_headless switch_off 'when window Lobby open then +6 tap LobbyWindow/SettingsButton
 when window Settings open then +0.5 tap SettingsWindow/SfxSwitcher
-when window Settings open then +1 tap SettingsWindow/MusicSwitcher
-when window Settings open then +1.5 tap SettingsWindow/VibrationSwitcher
-when window Settings open then +2 tap SettingsWindow/CloseButton
+when sound Buttons then +0.5 tap SettingsWindow/MusicSwitcher
+when sound Buttons then +0.5 tap SettingsWindow/VibrationSwitcher
+when sound Buttons then +0.5 tap SettingsWindow/CloseButton
 when window Settings close then +0.5 quit' --seconds 60
 [ -n "$(first_of "window Settings close")" ] || fail "the settings window did not close"
 settings=$(stored Settings)

@@ -19,6 +19,7 @@ pause=$(first_of "window Pause open" "$second_run") ; [ -n "$pause" ] || fail "t
 board=$(first_of "window Leaderboard open" "$pause") ; [ -n "$board" ] || fail "the pause window's leaderboard button opened nothing"
 board_closed=$(first_of "window Leaderboard close" "$board") ; [ -n "$board_closed" ] || fail "the leaderboard did not close"
 pause_closed=$(first_of "window Pause close" "$board_closed") ; [ -n "$pause_closed" ] || fail "the pause window did not close after the leaderboard"
-[ "$(count_of "window" "$pause_closed")" = 0 ] || fail "a window opened after the pause window closed"
+after=$(awk -v t="$pause_closed" 'BEGIN { print t + 0.01 }')
+[ "$(count_of "window" "$after")" = 0 ] || fail "a window opened after the pause window closed"
 [ "$(count_of "died" "$second_run")" = 0 ] || fail "the second run ended while it should go on"
 echo "flow windows: ok (fail at $fail_open s, lobby at $lobby s, pause at $pause s, resumed at $pause_closed s)"
