@@ -94,7 +94,7 @@ void BalanceReport::AfterFrame(vx::Engine& engine, float trapDrainSeconds) {
   _trapDrainSeconds = trapDrainSeconds;
   if (!_energy) _energy = engine.GetWorld().FindComponent<HeroEnergy>();
   const HeroEnergy* energy = _energy.Get();
-  _running = energy != nullptr && energy->Owner().ActiveInHierarchy() && energy->_isStartedReducing;
+  _running = energy != nullptr && energy->Owner().ActiveInHierarchy() && energy->IsReducing();
   if (!_running) return;
   _current.seconds += engine.GetClock().Delta();
   if (_current.seconds >= _nextSampleAt) {

@@ -53,7 +53,7 @@ bool RoadView::Look(const vx::World& world, float delta) {
   if (_sections.empty()) FindSections(world);
   Collect();
   EstimateSpeed(delta);
-  return energy->_isStartedReducing;
+  return energy->IsReducing();
 }
 
 void RoadView::FindHero(const vx::World& world) {

@@ -26,6 +26,8 @@ public:
   void Init();
   void StartReducing() { _isStartedReducing = true; }
   void StopReducing() { _isStartedReducing = false; }
+  // Whether the run's drain is running: the robot is in play (not fallen, not waiting at a window).
+  bool IsReducing() const { return _isStartedReducing; }
   // A collected item's reward; multiplied by the boost ratio while a boost runs, capped at the maximum.
   void TryAdd(std::int32_t value);
   // Starts a boost; a boost already running keeps its own end.
