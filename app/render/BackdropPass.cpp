@@ -1,6 +1,7 @@
 #include "app/render/BackdropPass.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/render/DrawCalls.h"
 #include "app/render/RenderLook.h"
@@ -89,6 +90,29 @@ void main() {
 }
 )";
 
+// The baked picture, pixel for pixel into the viewport.
+const char* kCopyFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uPicture;
+uniform ivec2 uOrigin; // the viewport's lower-left corner in the framebuffer, pixels
+out vec4 fragColor;
+void main() {
+  fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy) - uOrigin, 0);
+}
+)";
+
+constexpr float kColorStep = 1.0f / 255.0f; // a level of an 8-bit colour channel
+
+bool Near(const glm::vec3& a, const glm::vec3& b) {
+  const glm::vec3 d = glm::abs(a - b);
+  return std::max({d.x, d.y, d.z}) < kColorStep;
+}
+
+bool Near(const Mood& a, const Mood& b) {
+  return Near(a.skyTop, b.skyTop) && Near(a.skyHorizon, b.skyHorizon) && Near(a.skyGround, b.skyGround) &&
+         Near(a.fogColor, b.fogColor) && Near(a.windows, b.windows);
+}
+
 } // namespace
 
 BackdropPass::BackdropPass()
@@ -96,13 +120,72 @@ BackdropPass::BackdropPass()
       _horizonColor(_program.Uniform("uHorizonColor")), _ground(_program.Uniform("uGround")), _fog(_program.Uniform("uFog")),
       _far(_program.Uniform("uFar")), _near(_program.Uniform("uNear")), _windows(_program.Uniform("uWindows")),
       _horizon(_program.Uniform("uHorizon")), _aspect(_program.Uniform("uAspect")), _pan(_program.Uniform("uPan")),
-      _pixels(_program.Uniform("uPixels")) {}
+      _pixels(_program.Uniform("uPixels")), _copy("backdrop copy", kVertex, kCopyFragment),
+      _copyOrigin(_copy.Uniform("uOrigin")), _baked(MakeTexture()) {
+  GLuint n = 0;
+  glGenFramebuffers(1, &n);
+  _bakeTarget.Reset(n);
+  _copy.Use();
+  glUniform1i(_copy.Uniform("uPicture"), 0);
+}
 
 void BackdropPass::Draw(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  if (_everyFrame) {
+    DrawPicture(look, horizon, pan, viewportPixels);
+    return;
+  }
+  const glm::ivec2 size(viewportPixels);
+  if (!IsBaked(look, horizon, pan, size)) Bake(look, horizon, pan, size);
+
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  _copy.Use();
+  glUniform2i(_copyOrigin, viewport[0], viewport[1]);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _baked.Name());
+  glBindVertexArray(_vertexArray.Name());
+  DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+bool BackdropPass::IsBaked(const RenderLook& look, float horizon, float pan, glm::ivec2 size) const {
+  return size == _bakedSize && horizon == _bakedHorizon && pan == _bakedPan && Near(look.mood, _bakedMood);
+}
+
+void BackdropPass::Bake(const RenderLook& look, float horizon, float pan, glm::ivec2 size) {
+  if (size != _bakedSize) {
+    glBindTexture(GL_TEXTURE_2D, _baked.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  // Drawn into the texture, then back to the frame's framebuffer, viewport and scissor.
+  GLint framebuffer = 0;
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, _bakeTarget.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _baked.Name(), 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, size.x, size.y);
+  DrawPicture(look, horizon, pan, glm::vec2(size));
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  if (scissor == GL_TRUE) glEnable(GL_SCISSOR_TEST);
+
+  _bakedSize = size;
+  _bakedHorizon = horizon;
+  _bakedPan = pan;
+  _bakedMood = look.mood;
+}
+
+void BackdropPass::DrawPicture(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels) {
   _program.Use();
   glUniform3fv(_top, 1, &look.mood.skyTop.x);
   glUniform3fv(_horizonColor, 1, &look.mood.skyHorizon.x);

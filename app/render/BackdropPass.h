@@ -6,11 +6,10 @@
 #include <glm/glm.hpp>
 
 #include "app/render/GlObject.h"
+#include "app/render/RenderLook.h"
 #include "app/render/ShaderProgram.h"
 
 namespace voltrix::app {
-
-struct RenderLook;
 
 class BackdropPass {
 public:
@@ -18,12 +17,31 @@ public:
 
   // `horizon`: the horizon's height in the viewport, -1 (bottom) to 1 (top); may lie outside. `pan`: the
   // camera's sideways place in world units.
+  // The picture is drawn once into a texture of the viewport's size and copied from there each frame; it
+  // is drawn again when the viewport's size, the horizon, the camera's sideways place or the colours of the
+  // look change (while the look eases, when a colour has moved by a level of 8 bits).
   void Draw(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels);
 
+  // Draws the picture itself every frame, straight into the viewport: the plain way, to check against.
+  void SetDrawEveryFrame(bool everyFrame) { _everyFrame = everyFrame; }
+
 private:
+  void DrawPicture(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels);
+  bool IsBaked(const RenderLook& look, float horizon, float pan, glm::ivec2 size) const;
+  void Bake(const RenderLook& look, float horizon, float pan, glm::ivec2 size);
+
   ShaderProgram _program;
   GlVertexArray _vertexArray;
   GLint _top, _horizonColor, _ground, _fog, _far, _near, _windows, _horizon, _aspect, _pan, _pixels;
+  ShaderProgram _copy;
+  GLint _copyOrigin;
+  GlTexture _baked;
+  GlFramebuffer _bakeTarget;
+  glm::ivec2 _bakedSize{0};
+  float _bakedHorizon = 0.0f;
+  float _bakedPan = 0.0f;
+  Mood _bakedMood;
+  bool _everyFrame = false;
 };
 
 } // namespace voltrix::app

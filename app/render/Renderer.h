@@ -40,8 +40,12 @@ public:
   int DrawCallsLastFrame() const { return _drawCalls; }
   // The mesh renderers the last Draw showed (those the camera could not see are skipped).
   int MeshesDrawnLastFrame() const { return _meshes.DrawnMeshes(); }
-  // The plain way of drawing (MeshPass::SetOneDrawEach), to check the picture of the usual one against.
-  void SetPlainDrawing(bool plain) { _meshes.SetOneDrawEach(plain); }
+  // The plain way of drawing, to check the picture of the usual one against: one draw call per mesh
+  // renderer (MeshPass::SetOneDrawEach) and the sky drawn every frame (BackdropPass::SetDrawEveryFrame).
+  void SetPlainDrawing(bool plain) {
+    _meshes.SetOneDrawEach(plain);
+    _backdrop.SetDrawEveryFrame(plain);
+  }
   // Drawn above the UI model each frame until cleared; not owned.
   void SetOverlay(OverlayLayer* overlay) { _overlay = overlay; }
 

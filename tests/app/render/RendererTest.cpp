@@ -150,8 +150,9 @@ TEST_F(RendererTest, DrawsOnlyMeshesTheCameraCanSee) {
     box.AddComponent<vx::MeshRenderer>();
   }
   Draw();
+  Draw(); // a steady frame: the sky is drawn once into its texture and copied from there
   EXPECT_EQ(renderer->MeshesDrawnLastFrame(), 2) << "the red box and the wall";
-  EXPECT_EQ(renderer->DrawCallsLastFrame(), 3) << "the sky, one for both boxes, the UI";
+  EXPECT_EQ(renderer->DrawCallsLastFrame(), 3) << "the sky's copy, one for both boxes, the UI";
 }
 
 TEST_F(RendererTest, FillsAndGroupOpacityShowInTheUI) {
