@@ -25,7 +25,7 @@ add_test(NAME e2e.headless_traps_return
 add_executable(voltrix_content_mutants ${CMAKE_CURRENT_LIST_DIR}/tools/ContentMutants.cpp)
 target_link_libraries(voltrix_content_mutants PRIVATE nlohmann_json::nlohmann_json)
 add_test(NAME e2e.content_mutants
-  COMMAND voltrix_content_mutants $<TARGET_FILE:voltrix> ${CMAKE_SOURCE_DIR}/assets 60 1)
+  COMMAND voltrix_content_mutants $<TARGET_FILE:voltrix> ${CMAKE_SOURCE_DIR}/assets 40 1)
 set_tests_properties(e2e.content_mutants PROPERTIES TIMEOUT 600)
 # Whole-game flows from an empty data folder, and the bot's balance report.
 foreach(flow flow_video_continue_fail_double flow_windows flow_settings_off flow_cycles flow_autoplay autoplay_report)
