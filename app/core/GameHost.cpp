@@ -38,7 +38,8 @@ std::vector<std::string> EnvironmentLocales() {
   return out;
 }
 
-GameHost::GameHost(const Options& options, std::vector<std::string> systemLocales)
+GameHost::GameHost(const Options& options, std::vector<std::string> systemLocales,
+                   std::unique_ptr<vx::SettingsStore> store)
     : _options(options), _systemLocales(std::move(systemLocales)) {
   vx::EngineConfig config;
   if (!options.assetsDir.empty()) config.assetsDirectory = options.assetsDir;
@@ -46,12 +47,15 @@ GameHost::GameHost(const Options& options, std::vector<std::string> systemLocale
   config.screenHeight = options.height;
   _engine = std::make_unique<vx::Engine>(config);
 
-  std::string dataDir = options.dataDir;
-  if (dataDir.empty() && !options.headless) dataDir = DefaultDataDirectory();
-  if (dataDir.empty())
-    vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
-  else
-    vx::SettingsStore::Install(std::make_unique<vx::FileSettingsStore>(dataDir));
+  if (!store) {
+    std::string dataDir = options.dataDir;
+    if (dataDir.empty() && !options.headless) dataDir = DefaultDataDirectory();
+    if (dataDir.empty())
+      store = std::make_unique<vx::MemorySettingsStore>();
+    else
+      store = std::make_unique<vx::FileSettingsStore>(dataDir);
+  }
+  vx::SettingsStore::Install(std::move(store));
 
   if (options.seed) vx::Random::Seed(*options.seed);
   vx::Device::SetPlatform(vx::Device::ParsePlatform(options.platform).value_or(vx::RuntimePlatform::Desktop));

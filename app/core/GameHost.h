@@ -8,13 +8,16 @@
 
 #include "app/core/Options.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace voltrix::app {
 
 class GameHost {
 public:
   // `systemLocales`: the machine's preferred languages, most wanted first ("de_DE.UTF-8", "de-AT").
-  GameHost(const Options& options, std::vector<std::string> systemLocales);
+  // `store`: the settings store to install; by default a file store in the data directory, or memory.
+  GameHost(const Options& options, std::vector<std::string> systemLocales,
+           std::unique_ptr<vx::SettingsStore> store = nullptr);
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;

@@ -4,11 +4,11 @@
 // Started on a component (Component::StartTimedTask), its first step runs inside the start call, up to the
 // first wait. It ends when it returns, when stopped, or when its object is deactivated or destroyed.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
+#include "engine/time/Coroutine.h"
 #include "engine/time/TaskFramePool.h"
 
 namespace vx {
@@ -26,13 +26,13 @@ public:
     static void* operator new(std::size_t size) { return TaskFramePool::Allocate(size); }
     static void operator delete(void* frame, std::size_t size) noexcept { TaskFramePool::Free(frame, size); }
 
-    TimedTask get_return_object() { return TimedTask(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    TimedTask get_return_object() { return TimedTask(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { failure = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   TimedTask() = default;
   explicit TimedTask(Handle h) : _handle(h) {}

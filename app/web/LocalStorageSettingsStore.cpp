@@ -1,0 +1,79 @@
+#include "app/web/LocalStorageSettingsStore.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/platform/Log.h"
+
+namespace voltrix::app {
+
+namespace {
+
+// The entry's text in a buffer of malloc's for the caller to free; null when absent or unreadable.
+EM_JS(char*, voltrix_storage_get, (const char* key), {
+  let value = null;
+  try {
+    value = window.localStorage.getItem(UTF8ToString(key));
+  } catch (e) {
+    return 0;
+  }
+  if (value === null) return 0;
+  const size = lengthBytesUTF8(value) + 1;
+  const text = _malloc(size);
+  stringToUTF8(value, text, size);
+  return text;
+});
+
+// 0 when stored; else the browser's reason, in a buffer of malloc's for the caller to free.
+EM_JS(char*, voltrix_storage_set, (const char* key, const char* value), {
+  try {
+    window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+    return 0;
+  } catch (e) {
+    const reason = String(e && e.name ? e.name : e);
+    const size = lengthBytesUTF8(reason) + 1;
+    const text = _malloc(size);
+    stringToUTF8(reason, text, size);
+    return text;
+  }
+});
+
+EM_JS(void, voltrix_storage_remove, (const char* key), {
+  try {
+    window.localStorage.removeItem(UTF8ToString(key));
+  } catch (e) {
+  }
+});
+
+using BrowserText = std::unique_ptr<char, decltype(&std::free)>;
+
+BrowserText Take(char* text) { return BrowserText(text, &std::free); }
+
+} // namespace
+
+std::string LocalStorageSettingsStore::GetString(const std::string& key) const {
+  if (const auto it = _saved.find(key); it != _saved.end()) return it->second;
+  const BrowserText stored = Take(voltrix_storage_get(key.c_str()));
+  return stored ? std::string(stored.get()) : std::string();
+}
+
+void LocalStorageSettingsStore::SetString(const std::string& key, const std::string& value) {
+  _saved[key] = value;
+  if (const BrowserText refusal = Take(voltrix_storage_set(key.c_str(), value.c_str())))
+    vx::Log::Error("settings: not saved in the page's local storage (" + std::string(refusal.get()) + "), \"" +
+                   key + "\" lasts only as long as the page");
+  NotifyWritten(key);
+}
+
+bool LocalStorageSettingsStore::HasKey(const std::string& key) const {
+  return _saved.contains(key) || Take(voltrix_storage_get(key.c_str())) != nullptr;
+}
+
+void LocalStorageSettingsStore::DeleteKey(const std::string& key) {
+  _saved.erase(key);
+  voltrix_storage_remove(key.c_str());
+}
+
+} // namespace voltrix::app

@@ -1,0 +1,26 @@
+#pragma once
+// LocalStorageSettingsStore: the settings store on the page's local storage. Each key is an entry of its
+// own ("Progress", "Settings") holding the same JSON text the file store keeps under that key.
+//
+// What the game saved is also kept in memory: a browser that refuses to store (storage turned off, quota
+// full) logs the refusal and the game still reads back this session's values.
+
+#include <map>
+#include <string>
+
+#include "engine/platform/SettingsStore.h"
+
+namespace voltrix::app {
+
+class LocalStorageSettingsStore final : public vx::SettingsStore {
+public:
+  std::string GetString(const std::string& key) const override;
+  void SetString(const std::string& key, const std::string& value) override;
+  bool HasKey(const std::string& key) const override;
+  void DeleteKey(const std::string& key) override;
+
+private:
+  std::map<std::string, std::string> _saved; // this session's values, read back before the page's
+};
+
+} // namespace voltrix::app

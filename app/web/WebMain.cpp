@@ -1,0 +1,145 @@
+// voltrix in a browser: the page passes its address's arguments (see index.html); the game runs on the
+// page's canvas until the page closes.
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/core/GameHost.h"
+#include "app/core/Options.h"
+#include "app/render/FontFile.h"
+#include "app/render/Renderer.h"
+#include "app/web/LocalStorageSettingsStore.h"
+#include "app/web/OpenAlAudioDevice.h"
+#include "app/web/WebCanvas.h"
+#include "app/web/WebRun.h"
+#include "engine/audio/Audio.h"
+#include "engine/platform/ContentError.h"
+
+namespace voltrix::app {
+
+namespace {
+
+// Where the build packs the assets and the font in the page's file system.
+constexpr const char* kPackedAssets = "/assets";
+constexpr const char* kPackedFont = "/fonts/DejaVuSans.ttf";
+
+void MakeWebGl2Current() {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_FALSE; // the renderer draws into buffers of its own
+  attributes.stencil = EM_FALSE;
+  attributes.antialias = EM_FALSE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(WebCanvas::kSelector, &attributes);
+  if (context <= 0) throw std::runtime_error("this browser has no WebGL 2");
+  emscripten_webgl_make_context_current(context);
+}
+
+// Everything the page runs on. Made once and never destroyed: the browser calls into it until the page
+// closes. Members in the order they are made; the GL context is current before the renderer.
+class WebGame {
+public:
+  explicit WebGame(const Options& options)
+      : _host(options, std::make_unique<LocalStorageSettingsStore>()), _renderer(ReadFontFile(options.fontFile),
+                                  RenderLook::LoadFrom(_host.Engine().Config().assetsDirectory)),
+        _audio(InstallAudio(options.mute)), _run(options, _host, _renderer, *_audio) {}
+
+  WebRun& Run() { return _run; }
+
+private:
+  OpenAlAudioDevice* InstallAudio(bool mute) {
+    if (mute) return &_silent;
+    return &vx::Audio::Current().InstallDevice<OpenAlAudioDevice>();
+  }
+
+  GameHost _host;
+  Renderer _renderer;
+  OpenAlAudioDevice _silent; // --mute: never started, never installed
+  OpenAlAudioDevice* _audio;
+  WebRun _run;
+};
+
+WebGame* g_game = nullptr; // set once in main
+
+Options WebOptions(Options options) {
+  if (options.assetsDir.empty()) options.assetsDir = kPackedAssets;
+  if (options.fontFile.empty()) options.fontFile = kPackedFont;
+  return options;
+}
+
+int Start(const Options& options) {
+  MakeWebGl2Current();
+  static std::unique_ptr<WebGame> game; // lives as long as the page
+  game = std::make_unique<WebGame>(options);
+  g_game = game.get();
+  g_game->Run().Start();
+  return 0;
+}
+
+} // namespace
+
+} // namespace voltrix::app
+
+// For the page's tests and benchmark.
+extern "C" {
+
+// The page position (CSS pixels of the window) of a UI object's centre, by path as the script's `tap`
+// names it ("LobbyWindow/PlayButton"); null when there is none.
+EMSCRIPTEN_KEEPALIVE const float* voltrix_locate(const char* path) {
+  static float point[2];
+  if (voltrix::app::g_game == nullptr) return nullptr;
+  const std::optional<glm::vec2> found = voltrix::app::g_game->Run().LocateOnPage(path);
+  if (!found) return nullptr;
+  point[0] = found->x;
+  point[1] = found->y;
+  return point;
+}
+
+// The frames since the last reset: count, engine ms, whole-frame ms, longest frame ms, interval ms (sums).
+EMSCRIPTEN_KEEPALIVE const double* voltrix_frame_times() {
+  static double times[5];
+  if (voltrix::app::g_game == nullptr) return nullptr;
+  const voltrix::app::FrameTimes& t = voltrix::app::g_game->Run().Times();
+  times[0] = t.frames;
+  times[1] = t.engineMilliseconds;
+  times[2] = t.frameMilliseconds;
+  times[3] = t.longestFrameMilliseconds;
+  times[4] = t.intervalMilliseconds;
+  return times;
+}
+
+EMSCRIPTEN_KEEPALIVE void voltrix_reset_frame_times() {
+  if (voltrix::app::g_game != nullptr) voltrix::app::g_game->Run().ResetTimes();
+}
+
+} // extern "C"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const voltrix::app::ParseResult parsed = voltrix::app::ParseOptions(args);
+  if (parsed.help) {
+    std::fputs(voltrix::app::Usage(), stdout);
+    return 0;
+  }
+  if (!parsed.options) {
+    std::fprintf(stderr, "voltrix: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  try {
+    return voltrix::app::Start(voltrix::app::WebOptions(*parsed.options));
+  } catch (const vx::ContentError& e) {
+    std::fprintf(stderr, "voltrix: bad content: %s\n", e.what());
+    return 1;
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "voltrix: %s\n", e.what());
+    return 1;
+  }
+}

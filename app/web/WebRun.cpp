@@ -1,0 +1,135 @@
+#include "app/web/WebRun.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cassert>
+
+#include "app/headless/ObjectPath.h"
+#include "app/headless/ScreenPoint.h"
+#include "app/render/GlErrors.h"
+#include "app/render/Letterbox.h"
+#include "app/window/FramePacer.h"
+#include "app/window/PauseOnFocusLoss.h"
+#include "engine/ads/AdsNetwork.h"
+#include "engine/platform/Device.h"
+
+namespace voltrix::app {
+
+namespace {
+
+constexpr float kVideoSeconds = 5.0f;  // unscaled seconds a video runs, as in the window
+constexpr int kVibrationMilliseconds = 150; // a phone's short buzz
+
+// The phone's own buzz where the browser offers one; false where it does not.
+EM_JS(bool, voltrix_vibrate, (int milliseconds), {
+  if (typeof navigator.vibrate !== "function") return false;
+  return navigator.vibrate(milliseconds);
+});
+
+vx::AdsNetwork& NetworkOf(vx::Engine& engine) {
+  vx::AdsNetwork* network = engine.Module<vx::AdsNetwork>();
+  assert(network != nullptr && "the ads network is linked into every engine");
+  return *network;
+}
+
+} // namespace
+
+WebRun::WebRun(const Options& options, GameHost& host, Renderer& renderer, OpenAlAudioDevice& audio)
+    : _options(options), _host(host), _renderer(renderer), _audio(audio), _trace(host.Engine(), options.trace),
+      _pointer(host.Engine(), NetworkOf(host.Engine())), _router(_pointer),
+      _input(_canvas, _router, [this] { _audio.Start(); }), _overlay(NetworkOf(host.Engine())) {
+  NetworkOf(host.Engine()).SetVideoSeconds(kVideoSeconds);
+  _renderer.SetOverlay(&_overlay);
+  vx::Device::SetVibrator([this] { Vibrate(); });
+  FitViewport();
+}
+
+WebRun::~WebRun() {
+  vx::Device::SetVibrator({});
+  _renderer.SetOverlay(nullptr);
+}
+
+void WebRun::Start() {
+  _host.Boot();
+  emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
+  emscripten_request_animation_frame_loop(OnAnimationFrame, this);
+}
+
+EM_BOOL WebRun::OnAnimationFrame(double nowMilliseconds, void* run) {
+  return static_cast<WebRun*>(run)->Frame(nowMilliseconds) ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL WebRun::OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* run) {
+  WebRun& self = *static_cast<WebRun*>(run);
+  if (event->hidden)
+    self.OnHidden();
+  else
+    self.OnShown();
+  return EM_FALSE;
+}
+
+bool WebRun::Frame(double nowMilliseconds) {
+  if (Finished()) return false;
+  const double started = emscripten_get_now();
+  FitViewport();
+  const double interval = _previousFrame ? nowMilliseconds - *_previousFrame : 1000.0 / 60.0;
+  _previousFrame = nowMilliseconds;
+  const float delta = std::clamp(static_cast<float>(interval / 1000.0), 0.0f, FramePacer::kMaxFrameSeconds);
+
+  vx::Engine& engine = _host.Engine();
+  engine.Frame(delta);
+  ++_frames;
+  const double engineDone = emscripten_get_now();
+  _renderer.Shake().Advance(delta);
+  _renderer.Draw(engine, 0, _canvas.Size(), _viewport);
+  CheckGlErrors("drawing a frame");
+  const double done = emscripten_get_now();
+  _times.Add(engineDone - started, done - started, interval);
+  return true;
+}
+
+void WebRun::FitViewport() {
+  if (!_canvas.Fit()) return;
+  const glm::ivec2 size = _canvas.Size();
+  _viewport = FitLetterbox(size.x, size.y);
+  _router.SetViewport(_viewport);
+  // The engine's screen is the game's viewport: input, cameras and the UI all work in its pixels.
+  if (!_viewport.IsEmpty()) _host.Engine().SetScreenSize(_viewport.width, _viewport.height);
+}
+
+void WebRun::OnHidden() {
+  if (_hidden) return;
+  _hidden = true;
+  _router.Cancel();
+  PauseOnFocusLoss(_host.Engine().GetWorld());
+  _audio.PauseAll();
+}
+
+void WebRun::OnShown() {
+  if (!_hidden) return;
+  _hidden = false;
+  _previousFrame.reset(); // the time away is not a frame
+  _audio.ResumeAll();
+}
+
+bool WebRun::Finished() const {
+  if (_options.frames) return _frames >= *_options.frames;
+  if (_options.seconds) return _host.Engine().GetClock().UnscaledTime() + 1e-9 >= *_options.seconds;
+  return false;
+}
+
+void WebRun::Vibrate() {
+  if (!voltrix_vibrate(kVibrationMilliseconds)) _renderer.Shake().Start();
+}
+
+std::optional<glm::vec2> WebRun::LocateOnPage(const std::string& path) const {
+  const vx::SceneObject* target = FindByPath(_host.Engine().GetWorld(), path);
+  if (target == nullptr) return std::nullopt;
+  const std::optional<glm::vec2> screen = ScreenPointOf(*target);
+  if (!screen) return std::nullopt;
+  const glm::vec2 framebuffer = *screen + glm::vec2(static_cast<float>(_viewport.x), static_cast<float>(_viewport.y));
+  return _canvas.ToClient(framebuffer);
+}
+
+} // namespace voltrix::app

@@ -1,0 +1,74 @@
+#pragma once
+// WebRun: the game in the page. Each of the browser's animation frames: the canvas fitted to the page ->
+// the engine's frame at the real frame time (the browser's frame clock, clamped as the window's) -> draw.
+// Touch and mouse arrive between frames and go through the same letterbox as the window's. The page going
+// into the background opens the pause window, as the window's focus loss does, and holds the sound.
+// --seconds/--frames end the loop; the page stays as it was drawn last.
+
+#include <emscripten/html5.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/core/GameHost.h"
+#include "app/core/Options.h"
+#include "app/headless/TraceWriter.h"
+#include "app/render/Renderer.h"
+#include "app/render/VideoAdOverlay.h"
+#include "app/render/Viewport.h"
+#include "app/web/FrameTimes.h"
+#include "app/web/OpenAlAudioDevice.h"
+#include "app/web/WebCanvas.h"
+#include "app/web/WebPointerInput.h"
+#include "app/window/GamePointer.h"
+#include "app/window/PointerRouter.h"
+
+namespace voltrix::app {
+
+class WebRun {
+public:
+  // Everything passed in outlives the run; so does the run itself once started (the browser calls it back).
+  WebRun(const Options& options, GameHost& host, Renderer& renderer, OpenAlAudioDevice& audio);
+  ~WebRun();
+  WebRun(const WebRun&) = delete;
+  WebRun& operator=(const WebRun&) = delete;
+
+  // Boots the game; frames follow on the browser's animation frames.
+  void Start();
+
+  // Where a UI object's centre is on the page, CSS pixels of the window (tests tap there).
+  std::optional<glm::vec2> LocateOnPage(const std::string& path) const;
+
+  const FrameTimes& Times() const { return _times; }
+  void ResetTimes() { _times = {}; }
+
+private:
+  static EM_BOOL OnAnimationFrame(double nowMilliseconds, void* run);
+  static EM_BOOL OnVisibilityChange(int eventType, const EmscriptenVisibilityChangeEvent* event, void* run);
+
+  bool Frame(double nowMilliseconds);
+  void FitViewport();
+  void OnHidden();
+  void OnShown();
+  bool Finished() const;
+  void Vibrate();
+
+  Options _options;
+  GameHost& _host;
+  Renderer& _renderer;
+  OpenAlAudioDevice& _audio;
+  TraceWriter _trace;
+  WebCanvas _canvas;
+  GamePointer _pointer;
+  PointerRouter _router;
+  WebPointerInput _input;
+  VideoAdOverlay _overlay;
+  Viewport _viewport;
+  FrameTimes _times;
+  std::uint64_t _frames = 0;
+  std::optional<double> _previousFrame; // the browser's frame clock, milliseconds; none after a pause
+  bool _hidden = false;
+};
+
+} // namespace voltrix::app

@@ -1,0 +1,37 @@
+#pragma once
+// GamePointer: where the primary pointer goes once it is in the game's pixels. While the network shows a
+// video, a gesture that begins goes to the video's overlay and stays with it until it lifts; every other
+// gesture goes to the engine's input. The window and the page both feed it.
+
+#include <glm/glm.hpp>
+
+#include "app/window/PointerSink.h"
+#include "app/window/VideoAdInput.h"
+
+namespace vx {
+class AdsNetwork;
+class Engine;
+} // namespace vx
+
+namespace voltrix::app {
+
+class GamePointer final : public PointerSink {
+public:
+  // Both outlive the pointer.
+  GamePointer(vx::Engine& engine, vx::AdsNetwork& network) : _engine(engine), _videoInput(network) {}
+
+  void Press(glm::vec2 screen) override;
+  void Move(glm::vec2 screen) override;
+  void Release(glm::vec2 screen) override;
+
+  // Where the pointer was last, the engine's screen pixels.
+  glm::vec2 Last() const { return _last; }
+
+private:
+  vx::Engine& _engine;
+  VideoAdInput _videoInput;
+  glm::vec2 _last{0.0f};
+  bool _gestureOnVideo = false; // the held pointer went down on the video overlay
+};
+
+} // namespace voltrix::app

@@ -1,0 +1,45 @@
+// The game's page in headless Chromium: it loads its data and boots to the lobby, a tap on the play button
+// starts a run (the trace goes to the browser's console), the run is drawn on the canvas, the progress is
+// saved in the page's local storage, and the loading line is gone.
+//   node page_test.mjs PAGE_DIR SCREENSHOT.png
+// Exits 0 on success, 1 with the reason (and the console's last lines) otherwise.
+
+import { locate, openGamePage, tapUntil, waitForLine } from "./headless_chromium.mjs";
+
+const [pageDir, screenshotFile] = process.argv.slice(2);
+if (!pageDir || !screenshotFile) {
+  console.error("usage: node page_test.mjs PAGE_DIR SCREENSHOT.png");
+  process.exit(2);
+}
+
+const kBootSeconds = 60; // a 2-core machine compiles the WebAssembly and lays out the data first
+const { page, lines, errors, close } = await openGamePage(pageDir, "?args=--trace+--seed+7");
+let failure = null;
+try {
+  await waitForLine(lines, / window Lobby open$/, kBootSeconds, errors);
+  if (!(await locate(page, "LobbyWindow/PlayButton"))) throw new Error("the lobby has no play button");
+  await tapUntil(page, lines, "LobbyWindow/PlayButton", / state LoadLevelState$/, 30, errors);
+  await waitForLine(lines, / state GameLoopState$/, 30, errors);
+  await waitForLine(lines, / save Progress$/, 10, errors);
+  // A second of the run on screen: road, robot and HUD.
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: screenshotFile });
+
+  const stored = await page.evaluate(() => window.localStorage.getItem("Progress"));
+  const progress = stored === null ? null : JSON.parse(stored);
+  if (progress === null || typeof progress !== "object") throw new Error(`local storage "Progress" is ${stored}`);
+  const status = await page.evaluate(() => document.getElementById("status").hidden);
+  if (!status) throw new Error("the loading line is still shown");
+  const glErrors = lines.filter((line) => line.includes("GL error"));
+  if (glErrors.length > 0) throw new Error("GL reported errors: " + glErrors.join("; "));
+  if (errors.length > 0) throw new Error("the page failed: " + errors.join("; "));
+} catch (error) {
+  failure = error;
+} finally {
+  await close();
+}
+if (failure) {
+  console.error(`page test: ${failure.message}\nlast console lines:\n  ${lines.slice(-25).join("\n  ")}`);
+  process.exit(1);
+}
+console.log(`page test: lobby, play, run drawn; ${lines.length} console lines`);

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The browser build, end to end: builds the page (build-web/, as scripts/web does), serves it on loopback,
+# plays it in headless Chromium (tests/web/page_test.mjs) and checks the screenshot of the run.
+#   web_page.sh SOURCE_DIR IMAGE_CHECK
+# Exits 77 (skipped) on a machine without Emscripten, Chromium or the test's npm packages: scripts/setup
+# installs them.
+set -uo pipefail
+source_dir="$1"
+image_check="$2"
+
+missing=()
+command -v emcc >/dev/null || missing+=("Emscripten (emcc)")
+command -v chromium >/dev/null || missing+=("Chromium")
+command -v node >/dev/null || missing+=("Node.js")
+[ -d "$source_dir/tests/web/node_modules/playwright-core" ] || missing+=("playwright-core (npm ci in tests/web)")
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "SKIPPED: the browser test needs ${missing[*]}; scripts/setup installs them"
+  exit 77
+fi
+
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$source_dir" || exit 1
+export NODE_PATH=/usr/share/nodejs
+if ! { cmake --preset web > "$dir/configure.log" 2>&1 && cmake --build build-web -j"$(nproc)" > "$dir/build.log" 2>&1; }; then
+  echo "the browser build failed:"; tail -n 40 "$dir/configure.log" "$dir/build.log"; exit 1
+fi
+node tests/web/page_test.mjs build-web/page "$dir/run.png" || exit 1
+# The run on screen: a varied picture of the page's size, the road's grey across the bottom and the HUD's
+# blue pause button in the top right corner.
+if ! "$image_check" "$dir/run.png" --size 540 960 --varied 0.3 \
+    --region 0.1 0.85 0.9 0.97 --has '#2A2C3A' 0.6 \
+    --region 0.83 0.03 0.95 0.09 --has '#28B8F8' 0.5; then
+  cp "$dir/run.png" "${TMPDIR:-/tmp}/voltrix-failed-web-run.png" 2>/dev/null &&
+    echo "kept the screenshot as ${TMPDIR:-/tmp}/voltrix-failed-web-run.png"
+  exit 1
+fi
+echo "browser test passed"
