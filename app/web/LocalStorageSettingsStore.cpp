@@ -59,11 +59,19 @@ std::string LocalStorageSettingsStore::GetString(const std::string& key) const {
   return stored ? std::string(stored.get()) : std::string();
 }
 
+std::optional<std::string> LocalStorageSettingsStore::Store(const std::string& key, const std::string& value) {
+  const BrowserText refusal = Take(voltrix_storage_set(key.c_str(), value.c_str()));
+  if (!refusal) return std::nullopt;
+  return std::string(refusal.get());
+}
+
 void LocalStorageSettingsStore::SetString(const std::string& key, const std::string& value) {
   _saved[key] = value;
-  if (const BrowserText refusal = Take(voltrix_storage_set(key.c_str(), value.c_str())))
-    vx::Log::Error("settings: not saved in the page's local storage (" + std::string(refusal.get()) + "), \"" +
-                   key + "\" lasts only as long as the page");
+  if (const std::optional<std::string> refusal = Store(key, value)) {
+    vx::Log::Error("settings: not saved in the page's local storage (" + *refusal + "), \"" + key +
+                   "\" lasts only as long as the page");
+    return;
+  }
   NotifyWritten(key);
 }
 
@@ -74,6 +82,26 @@ bool LocalStorageSettingsStore::HasKey(const std::string& key) const {
 void LocalStorageSettingsStore::DeleteKey(const std::string& key) {
   _saved.erase(key);
   voltrix_storage_remove(key.c_str());
+}
+
+std::string LocalStorageSettingsStore::KeepAside(const std::string& key) {
+  constexpr int kMaxCopies = 9;
+  const std::string text = GetString(key);
+  for (int copy = 1; copy <= kMaxCopies; ++copy) {
+    const std::string aside = key + ".unreadable" + (copy == 1 ? "" : "." + std::to_string(copy));
+    const BrowserText older = Take(voltrix_storage_get(aside.c_str()));
+    // Another visit kept the same text already; a different older copy is left as it is.
+    if (older && older.get() == text) return "local storage \"" + aside + "\"";
+    if (older) continue;
+    if (const std::optional<std::string> refusal = Store(aside, text)) {
+      vx::Log::Error("settings: cannot keep a copy of \"" + key + "\": " + *refusal);
+      return {};
+    }
+    return "local storage \"" + aside + "\"";
+  }
+  vx::Log::Error("settings: cannot keep a copy of \"" + key + "\": " + std::to_string(kMaxCopies) +
+                 " older copies are in the way");
+  return {};
 }
 
 } // namespace voltrix::app

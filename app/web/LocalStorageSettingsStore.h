@@ -3,9 +3,12 @@
 // own ("Progress", "Settings") holding the same JSON text the file store keeps under that key.
 //
 // What the game saved is also kept in memory: a browser that refuses to store (storage turned off, quota
-// full) logs the refusal and the game still reads back this session's values.
+// full) logs the refusal, the write is not reported as a save, and the game still reads back this
+// session's values. A value the game cannot read is kept aside in an entry "<key>.unreadable" (".2" and on
+// when that holds another text).
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/platform/SettingsStore.h"
@@ -18,8 +21,12 @@ public:
   void SetString(const std::string& key, const std::string& value) override;
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
+  std::string KeepAside(const std::string& key) override;
 
 private:
+  // The browser's reason when it refuses; nothing when stored.
+  static std::optional<std::string> Store(const std::string& key, const std::string& value);
+
   std::map<std::string, std::string> _saved; // this session's values, read back before the page's
 };
 

@@ -57,7 +57,7 @@ public:
 private:
   OpenAlAudioDevice* InstallAudio(bool mute) {
     if (mute) return &_silent;
-    return &vx::Audio::Current().InstallDevice<OpenAlAudioDevice>();
+    return &_host.Engine().GetAudio().InstallDevice<OpenAlAudioDevice>();
   }
 
   GameHost _host;
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const voltrix::app::ParseResult parsed = voltrix::app::ParseOptions(args);
   if (parsed.help) {
-    std::fputs(voltrix::app::Usage(), stdout);
+    std::fputs(voltrix::app::Usage().c_str(), stdout);
     return 0;
   }
   if (!parsed.options) {

@@ -3,16 +3,15 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <cassert>
 
 #include "app/headless/ObjectPath.h"
-#include "app/headless/ScreenPoint.h"
 #include "app/render/GlErrors.h"
 #include "app/render/Letterbox.h"
 #include "app/window/FramePacer.h"
 #include "app/window/PauseOnFocusLoss.h"
 #include "engine/ads/AdsNetwork.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/UILayout.h"
 
 namespace voltrix::app {
 
@@ -27,19 +26,13 @@ EM_JS(bool, voltrix_vibrate, (int milliseconds), {
   return navigator.vibrate(milliseconds);
 });
 
-vx::AdsNetwork& NetworkOf(vx::Engine& engine) {
-  vx::AdsNetwork* network = engine.Module<vx::AdsNetwork>();
-  assert(network != nullptr && "the ads network is linked into every engine");
-  return *network;
-}
-
 } // namespace
 
 WebRun::WebRun(const Options& options, GameHost& host, Renderer& renderer, OpenAlAudioDevice& audio)
     : _options(options), _host(host), _renderer(renderer), _audio(audio), _trace(host.Engine(), options.trace),
-      _pointer(host.Engine(), NetworkOf(host.Engine())), _router(_pointer),
-      _input(_canvas, _router, [this] { _audio.Start(); }), _overlay(NetworkOf(host.Engine())) {
-  NetworkOf(host.Engine()).SetVideoSeconds(kVideoSeconds);
+      _pointer(host.Engine(), host.Engine().Ads()), _router(_pointer),
+      _input(_canvas, _router, [this] { _audio.Start(); }), _overlay(host.Engine().Ads()) {
+  host.Engine().Ads().SetVideoSeconds(kVideoSeconds);
   _renderer.SetOverlay(&_overlay);
   vx::Device::SetVibrator([this] { Vibrate(); });
   FitViewport();
@@ -126,7 +119,7 @@ void WebRun::Vibrate() {
 std::optional<glm::vec2> WebRun::LocateOnPage(const std::string& path) const {
   const vx::SceneObject* target = FindByPath(_host.Engine().GetWorld(), path);
   if (target == nullptr) return std::nullopt;
-  const std::optional<glm::vec2> screen = ScreenPointOf(*target);
+  const std::optional<glm::vec2> screen = vx::UILayout::ScreenCenterOf(*target, _host.Engine());
   if (!screen) return std::nullopt;
   const glm::vec2 framebuffer = *screen + glm::vec2(static_cast<float>(_viewport.x), static_cast<float>(_viewport.y));
   return _canvas.ToClient(framebuffer);

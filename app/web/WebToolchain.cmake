@@ -4,14 +4,14 @@
 # headers; those must not reach the WebAssembly compiler. So each library gets a link in a folder of its own,
 # and that folder is the only one added.
 set(VOLTRIX_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
-foreach(library nlohmann glm stb)
+foreach(library nlohmann glm stb CLI)
   if(NOT EXISTS /usr/include/${library})
     message(FATAL_ERROR "/usr/include/${library} is missing: scripts/setup installs it")
   endif()
   file(MAKE_DIRECTORY ${VOLTRIX_HOST_HEADERS})
   file(CREATE_LINK /usr/include/${library} ${VOLTRIX_HOST_HEADERS}/${library} SYMBOLIC)
 endforeach()
-foreach(target nlohmann_json::nlohmann_json glm::glm)
+foreach(target nlohmann_json::nlohmann_json glm::glm CLI11::CLI11)
   add_library(${target} INTERFACE IMPORTED)
   target_include_directories(${target} SYSTEM INTERFACE ${VOLTRIX_HOST_HEADERS})
 endforeach()

@@ -22,7 +22,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cd "$source_dir" || exit 1
 export NODE_PATH=/usr/share/nodejs
-if ! { cmake --preset web > "$dir/configure.log" 2>&1 && cmake --build build-web -j"$(nproc)" > "$dir/build.log" 2>&1; }; then
+if ! { cmake --preset web > "$dir/configure.log" 2>&1 && cmake --build build-web -j"${VOLTRIX_WEB_JOBS:-$(nproc)}" > "$dir/build.log" 2>&1; }; then
   echo "the browser build failed:"; tail -n 40 "$dir/configure.log" "$dir/build.log"; exit 1
 fi
 node tests/web/page_test.mjs build-web/page "$dir/run.png" || exit 1
