@@ -12,6 +12,7 @@ namespace voltrix::app {
 namespace {
 
 // The entry's text in a buffer of malloc's for the caller to free; null when absent or unreadable.
+// clang-format off
 EM_JS(char*, voltrix_storage_get, (const char* key), {
   let value = null;
   try {
@@ -25,8 +26,10 @@ EM_JS(char*, voltrix_storage_get, (const char* key), {
   stringToUTF8(value, text, size);
   return text;
 });
+// clang-format on
 
 // 0 when stored; else the browser's reason, in a buffer of malloc's for the caller to free.
+// clang-format off
 EM_JS(char*, voltrix_storage_set, (const char* key, const char* value), {
   try {
     window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
@@ -39,13 +42,16 @@ EM_JS(char*, voltrix_storage_set, (const char* key, const char* value), {
     return text;
   }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, voltrix_storage_remove, (const char* key), {
   try {
     window.localStorage.removeItem(UTF8ToString(key));
   } catch (e) {
   }
 });
+// clang-format on
 
 using BrowserText = std::unique_ptr<char, decltype(&std::free)>;
 

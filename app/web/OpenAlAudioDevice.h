@@ -41,7 +41,7 @@ public:
 
 private:
   struct Voice {
-    ALuint source = 0;            // 0 until the device is open
+    ALuint source = 0; // 0 until the device is open
     vx::VoiceSettings settings;
     std::filesystem::path looping; // a looping clip asked for before Start, started then
   };

@@ -10,11 +10,13 @@ namespace voltrix::app {
 namespace {
 
 // Where the canvas sits in the window, which moves when the page is scrolled or re-laid out.
+// clang-format off
 EM_JS(void, voltrix_canvas_origin, (const char* selector, float* x, float* y), {
   const rect = document.querySelector(UTF8ToString(selector)).getBoundingClientRect();
   HEAPF32[x >> 2] = rect.left;
   HEAPF32[y >> 2] = rect.top;
 });
+// clang-format on
 
 } // namespace
 

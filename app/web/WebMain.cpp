@@ -48,8 +48,8 @@ void MakeWebGl2Current() {
 class WebGame {
 public:
   explicit WebGame(const Options& options)
-      : _host(options, std::make_unique<LocalStorageSettingsStore>()), _renderer(ReadFontFile(options.fontFile),
-                                  RenderLook::LoadFrom(_host.Engine().Config().assetsDirectory)),
+      : _host(options, std::make_unique<LocalStorageSettingsStore>()),
+        _renderer(ReadFontFile(options.fontFile), RenderLook::LoadFrom(_host.Engine().Config().assetsDirectory)),
         _audio(InstallAudio(options.mute)), _run(options, _host, _renderer, *_audio) {}
 
   WebRun& Run() { return _run; }

@@ -24,9 +24,7 @@ EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* event, void* userData
     sample.phase = PointerSample::Phase::Down;
     input.Gesture();
     break;
-  case EMSCRIPTEN_EVENT_TOUCHMOVE:
-    sample.phase = PointerSample::Phase::Move;
-    break;
+  case EMSCRIPTEN_EVENT_TOUCHMOVE: sample.phase = PointerSample::Phase::Move; break;
   default: // end and cancel both let the finger go
     sample.phase = PointerSample::Phase::Up;
     break;
@@ -53,9 +51,7 @@ EM_BOOL OnMouse(int eventType, const EmscriptenMouseEvent* event, void* userData
     sample.phase = PointerSample::Phase::Down;
     input.Router().Route(sample);
     return EM_TRUE;
-  case EMSCRIPTEN_EVENT_MOUSEMOVE:
-    sample.phase = PointerSample::Phase::Move;
-    break;
+  case EMSCRIPTEN_EVENT_MOUSEMOVE: sample.phase = PointerSample::Phase::Move; break;
   default:
     if (event->button != kMainButton) return EM_FALSE;
     sample.phase = PointerSample::Phase::Up;

@@ -17,14 +17,16 @@ namespace voltrix::app {
 
 namespace {
 
-constexpr float kVideoSeconds = 5.0f;  // unscaled seconds a video runs, as in the window
+constexpr float kVideoSeconds = 5.0f;       // unscaled seconds a video runs, as in the window
 constexpr int kVibrationMilliseconds = 150; // a phone's short buzz
 
 // The phone's own buzz where the browser offers one; false where it does not.
+// clang-format off
 EM_JS(bool, voltrix_vibrate, (int milliseconds), {
   if (typeof navigator.vibrate !== "function") return false;
   return navigator.vibrate(milliseconds);
 });
+// clang-format on
 
 } // namespace
 

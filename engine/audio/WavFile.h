@@ -10,12 +10,12 @@
 namespace vx {
 
 struct WavFormat {
-  std::uint16_t encoding = 0;       // 1: integer PCM
+  std::uint16_t encoding = 0; // 1: integer PCM
   std::uint16_t channels = 0;
-  std::uint32_t sampleRate = 0;     // frames per second
+  std::uint32_t sampleRate = 0; // frames per second
   std::uint32_t bytesPerSecond = 0;
   std::uint16_t bitsPerSample = 0;
-  std::uint32_t dataBytes = 0;      // size of the "data" chunk
+  std::uint32_t dataBytes = 0; // size of the "data" chunk
 
   // Seconds of sound; nothing when the header gives no byte rate.
   std::optional<float> Seconds() const;
