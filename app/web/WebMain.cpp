@@ -5,9 +5,11 @@
 #include <emscripten/html5.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/core/GameHost.h"
@@ -29,6 +31,31 @@ namespace {
 constexpr const char* kPackedAssets = "/assets";
 constexpr const char* kPackedFont = "/fonts/DejaVuSans.ttf";
 
+// The browser's preferred languages, most wanted first, separated by commas ("de-AT,de,en"); for the
+// caller to free.
+// clang-format off
+EM_JS(char*, voltrix_browser_languages, (), {
+  const languages = (navigator.languages && navigator.languages.length) ? navigator.languages
+                                                                        : [navigator.language || ""];
+  const text = languages.join(",");
+  const size = lengthBytesUTF8(text) + 1;
+  const out = _malloc(size);
+  stringToUTF8(text, out, size);
+  return out;
+});
+// clang-format on
+
+std::vector<std::string> BrowserLocales() {
+  const std::unique_ptr<char, decltype(&std::free)> text(voltrix_browser_languages(), &std::free);
+  std::vector<std::string> locales;
+  for (std::string_view rest = text.get(); !rest.empty();) {
+    const std::size_t comma = rest.find(',');
+    if (comma != 0) locales.emplace_back(rest.substr(0, comma));
+    rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+  }
+  return locales;
+}
+
 void MakeWebGl2Current() {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
@@ -48,7 +75,7 @@ void MakeWebGl2Current() {
 class WebGame {
 public:
   explicit WebGame(const Options& options)
-      : _host(options, std::make_unique<LocalStorageSettingsStore>()),
+      : _host(options, BrowserLocales(), std::make_unique<LocalStorageSettingsStore>()),
         _renderer(ReadFontFile(options.fontFile), RenderLook::LoadFrom(_host.Engine().Config().assetsDirectory)),
         _audio(InstallAudio(options.mute)), _run(options, _host, _renderer, *_audio) {}
 
