@@ -1,15 +1,12 @@
 #include "engine/platform/ContentReader.h"
 
-#include <charconv>
 #include <cstdlib>
+
+#include "engine/platform/ShortestDecimal.h"
 
 namespace vx {
 
-std::string InRange::Number(double value) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
-}
+std::string InRange::Number(double value) { return ShortestDecimal(value); }
 
 std::optional<glm::vec4> ParseColor(const Json& v) {
   if (v.is_string()) {

@@ -1,8 +1,6 @@
 #include "engine/platform/Json.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -10,6 +8,8 @@
 #include <sstream>
 #include <system_error>
 #include <vector>
+
+#include "engine/platform/ShortestDecimal.h"
 
 namespace vx {
 
@@ -124,24 +124,7 @@ Json LoadJsonFile(const std::filesystem::path& file) {
 Json FloatToJson(float value) {
   // JSON numbers are held as double; going through the float's shortest decimal text gives the
   // double whose own shortest text is that same decimal.
-  char buffer[32];
-#if defined(__cpp_lib_to_chars)
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (ec != std::errc()) {
-    return static_cast<double>(value);
-  }
-  *end = '\0';
-#else
-  // The browser build's library has no floating-point to_chars: the fewest significant digits that read
-  // back as the same float are that shortest text.
-  for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(buffer, nullptr) == value) {
-      break;
-    }
-  }
-#endif
-  return std::strtod(buffer, nullptr);
+  return std::strtod(ShortestDecimal(value).c_str(), nullptr);
 }
 
 bool ReadJsonValue(const Json& value, std::int32_t& out) {
