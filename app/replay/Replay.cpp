@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/core/DecimalNumber.h"
 #include "app/core/FrameInput.h"
 #include "engine/ads/ScriptedAdOutcomes.h"
 
@@ -33,11 +34,12 @@ public:
   }
   float Float() {
     const std::string_view word = Word();
-    float value = 0.0f;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+    // Read as a double (the one decimal reader every library the game builds with has), then narrowed:
+    // the shortest text of a float, as replays are written, comes back as that float.
+    double value = 0.0;
+    if (ParseDecimal(word, value) != DecimalProblem::None || !std::isfinite(static_cast<float>(value)))
       Fail("'" + std::string(word) + "' is not a number");
-    return value;
+    return static_cast<float>(value);
   }
   template <class T> T Whole(T low, T high) {
     const std::string_view word = Word();

@@ -8,7 +8,7 @@
 #include "app/render/GlErrors.h"
 #include "app/render/Letterbox.h"
 #include "app/window/FramePacer.h"
-#include "app/window/PauseOnFocusLoss.h"
+#include "app/core/PauseOnFocusLoss.h"
 #include "engine/ads/AdsNetwork.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/UILayout.h"

@@ -18,10 +18,10 @@
 #include "app/render/VideoAdOverlay.h"
 #include "app/render/Viewport.h"
 #include "app/web/FrameTimes.h"
+#include "app/web/GamePointer.h"
 #include "app/web/OpenAlAudioDevice.h"
 #include "app/web/WebCanvas.h"
 #include "app/web/WebPointerInput.h"
-#include "app/window/GamePointer.h"
 #include "app/window/PointerRouter.h"
 
 namespace voltrix::app {

@@ -1,7 +1,7 @@
 #pragma once
 // GamePointer: where the primary pointer goes once it is in the game's pixels. While the network shows a
 // video, a gesture that begins goes to the video's overlay and stays with it until it lifts; every other
-// gesture goes to the engine's input. The window and the page both feed it.
+// gesture goes to the engine's input.
 
 #include <glm/glm.hpp>
 

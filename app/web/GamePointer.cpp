@@ -1,4 +1,4 @@
-#include "app/window/GamePointer.h"
+#include "app/web/GamePointer.h"
 
 #include "engine/core/Engine.h"
 
