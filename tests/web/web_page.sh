@@ -14,7 +14,9 @@ command -v chromium >/dev/null || missing+=("Chromium")
 command -v node >/dev/null || missing+=("Node.js")
 [ -d "$source_dir/tests/web/node_modules/playwright-core" ] || missing+=("playwright-core (npm ci in tests/web)")
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "SKIPPED: the browser test needs ${missing[*]}; scripts/setup installs them"
+  list="${missing[0]}"
+  for m in "${missing[@]:1}"; do list+=", $m"; done
+  echo "SKIPPED: the browser test needs $list; scripts/setup installs them"
   exit 77
 fi
 
