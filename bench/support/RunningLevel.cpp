@@ -16,23 +16,18 @@
 
 namespace voltrix::bench {
 
-namespace {
-constexpr float kFrame = 1.0f / 60.0f; // seconds
-} // namespace
-
-RunningLevel::RunningLevel() {
+RunningLevel::RunningLevel(float warmUpSeconds) {
   vx::Log::SetStderrEnabled(false);
   vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
   _engine = std::make_unique<vx::Engine>();
   _engine->GetScenes().LoadNow("00_Initial");
-  Frame();
+  _engine->Frame(kFrame);
   GameStateMachine& machine = *_engine->GetWorld().FindComponent<GameBootstrapper>()->GetGame()->StateMachine;
   machine.Enter<LoadLevelState, std::string>("02_Main");
-  Frame();
+  _engine->Frame(kFrame);
   _hero = AllServices::Container().Single<IGameLoopService>()->HeroView().Get();
-  // Warm up for 40 s: every section copy laid, a boost taken, traps met, so every timed task has had a
-  // frame of its size and every child list its capacity.
-  for (int i = 0; i < 2400; ++i) Frame();
+  // Every timed task has had a frame of its size and every child list its capacity by the end of it.
+  while (_played < static_cast<double>(warmUpSeconds)) Frame();
 }
 
 RunningLevel::~RunningLevel() {
@@ -44,6 +39,7 @@ RunningLevel::~RunningLevel() {
 void RunningLevel::Frame() {
   if (_hero != nullptr) _hero->Energy().EnergyParameter().Set(150.0f); // the run goes on
   _engine->Frame(kFrame);
+  _played += static_cast<double>(kFrame);
 }
 
 } // namespace voltrix::bench

@@ -54,7 +54,15 @@ void Transform::SetPosition(const glm::vec3& world) {
     SetLocalPosition(world);
     return;
   }
-  SetLocalPosition(glm::vec3(glm::inverse(_parent->WorldMatrix()) * glm::vec4(world, 1.0f)));
+  SetLocalPosition(glm::vec3(_parent->InverseWorldMatrix() * glm::vec4(world, 1.0f)));
+}
+
+const glm::mat4& Transform::InverseWorldMatrix() const {
+  if (_stale & kInverseWorldStale) {
+    _inverseWorldMatrix = glm::inverse(WorldMatrix());
+    _stale &= static_cast<std::uint8_t>(~kInverseWorldStale);
+  }
+  return _inverseWorldMatrix;
 }
 
 glm::quat Transform::Rotation() const {

@@ -69,7 +69,11 @@ private:
   static constexpr std::uint8_t kWorldMatrixStale = 2;
   static constexpr std::uint8_t kRotationStale = 4;
   static constexpr std::uint8_t kLossyScaleStale = 8;
-  static constexpr std::uint8_t kWorldStale = kWorldMatrixStale | kRotationStale | kLossyScaleStale;
+  static constexpr std::uint8_t kInverseWorldStale = 16;
+  static constexpr std::uint8_t kWorldStale =
+      kWorldMatrixStale | kRotationStale | kLossyScaleStale | kInverseWorldStale;
+
+  const glm::mat4& InverseWorldMatrix() const;
 
   // The local placement changed: the local matrix and the world values of the whole subtree go stale.
   void PlacementChanged();
@@ -85,6 +89,7 @@ private:
   mutable std::uint8_t _stale = kLocalMatrixStale | kWorldStale;
   mutable glm::mat4 _localMatrix{1.0f};
   mutable glm::mat4 _worldMatrix{1.0f};
+  mutable glm::mat4 _inverseWorldMatrix{1.0f};
   mutable glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 _lossyScale{1.0f};
 };

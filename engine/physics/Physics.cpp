@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -15,12 +16,13 @@ constexpr std::size_t kContactCapacity = 1024;
 constexpr std::size_t kBeganCapacity = 256;
 } // namespace
 
-Physics::Physics(Engine&) {
+Physics::Physics(Engine&) : _broadPhase(kColliderCapacity) {
   _colliders.reserve(kColliderCapacity);
   _bounds.reserve(kColliderCapacity);
   _triggers.reserve(kColliderCapacity);
   _contacts.reserve(kContactCapacity);
   _began.reserve(kBeganCapacity);
+  _pairs.reserve(kContactCapacity);
 }
 
 void Physics::Add(Collider& collider) {
@@ -66,28 +68,29 @@ void Physics::RefreshBounds() {
 
 void Physics::FindContacts() {
   _began.clear();
-  const std::size_t count = _colliders.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    for (std::size_t j = i + 1; j < count; ++j) {
-      if (!_triggers[i] && !_triggers[j]) continue;
-      Collider& a = *_colliders[i];
-      Collider& b = *_colliders[j];
-      if (&a.Owner() == &b.Owner()) continue;
-      if (!_bounds[i].Overlaps(_bounds[j])) continue;
-      if (Touch(a, b)) _began.push_back({&a, &b});
-    }
+  _broadPhase.FindOverlaps(_bounds, _pairs);
+  for (const BroadPhase::Pair& pair : _pairs) {
+    if (!_triggers[pair.a] && !_triggers[pair.b]) continue;
+    Collider& a = *_colliders[pair.a];
+    Collider& b = *_colliders[pair.b];
+    if (&a.Owner() == &b.Owner()) continue;
+    if (Touch(a, b)) _began.push_back({&a, &b});
   }
   std::erase_if(_contacts, [this](const Contact& c) { return c.lastSeenStep != _step; });
 }
 
 bool Physics::Touch(Collider& a, Collider& b) {
-  for (Contact& contact : _contacts) {
-    if (contact.a == &a && contact.b == &b) {
-      contact.lastSeenStep = _step;
-      return false;
-    }
+  // Contacts are kept sorted by their pair, so finding one is a binary search.
+  constexpr std::less<const Collider*> before;
+  auto it =
+      std::lower_bound(_contacts.begin(), _contacts.end(), Contact{&a, &b, 0}, [&](const Contact& x, const Contact& y) {
+        return x.a != y.a ? before(x.a, y.a) : before(x.b, y.b);
+      });
+  if (it != _contacts.end() && it->a == &a && it->b == &b) {
+    it->lastSeenStep = _step;
+    return false;
   }
-  _contacts.push_back({&a, &b, _step});
+  _contacts.insert(it, Contact{&a, &b, _step});
   return true;
 }
 

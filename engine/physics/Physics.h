@@ -11,14 +11,15 @@
 // delivered when one of its colliders leaves (say, the first side's handler hides the other object) is
 // dropped for the side still to be told.
 //
-// Brute force over all pairs: meant for a few hundred boxes. Nothing is allocated per step while the
-// counts stay within the reserved capacity.
+// The overlapping pairs come from a sweep along the road (BroadPhase), in the order a test of every pair
+// finds them in. Nothing is allocated per step while the counts stay within the reserved capacity.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "engine/physics/Aabb.h"
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -40,6 +41,8 @@ public:
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layer) const;
 
   std::size_t ColliderCount() const { return _colliders.size(); }
+  // In the order they joined, which is the order contacts are reported in.
+  const std::vector<Collider*>& Colliders() const { return _colliders; }
 
   void Step();
 
@@ -69,8 +72,10 @@ private:
   std::vector<Collider*> _colliders; // registration order, which is the order contacts are reported in
   std::vector<Aabb> _bounds;         // per collider, refreshed at each step
   std::vector<bool> _triggers;       // per collider, refreshed at each step
-  std::vector<Contact> _contacts;
+  std::vector<Contact> _contacts;    // sorted by pair (a, then b)
   std::vector<Began> _began;
+  BroadPhase _broadPhase;
+  std::vector<BroadPhase::Pair> _pairs; // overlapping boxes of the step
   std::uint64_t _step = 0; // written only by Step
 };
 

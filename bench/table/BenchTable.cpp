@@ -1,0 +1,251 @@
+#include "table/BenchTable.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/services/AllServices.h"
+#include "support/AllocationCounter.h"
+#include "support/RunningLevel.h"
+
+extern char** environ;
+
+namespace voltrix::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Row {
+  std::string figure;
+  std::string value;
+};
+
+std::string Format(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// Per-frame wall times of a stretch of frames, and what they allocated.
+class FrameSample {
+public:
+  explicit FrameSample(std::size_t frames) { _micros.reserve(frames); }
+
+  template <class Frame> void Measure(std::size_t frames, Frame&& frame) {
+    const vx::test::CountAllocations count;
+    for (std::size_t i = 0; i < frames; ++i) {
+      const Clock::time_point start = Clock::now();
+      frame();
+      _micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    _allocations = count.Count();
+  }
+
+  double MedianMicros() {
+    std::nth_element(_micros.begin(), _micros.begin() + static_cast<std::ptrdiff_t>(_micros.size() / 2), _micros.end());
+    return _micros[_micros.size() / 2];
+  }
+  double AllocationsPerFrame() const { return static_cast<double>(_allocations) / static_cast<double>(_micros.size()); }
+
+private:
+  std::vector<double> _micros;
+  std::size_t _allocations = 0;
+};
+
+double EmptyFrameMicros(std::size_t frames) {
+  vx::Engine engine;
+  for (int i = 0; i < 100; ++i)
+    engine.Frame(RunningLevel::kFrame);
+  FrameSample sample(frames);
+  sample.Measure(frames, [&] { engine.Frame(RunningLevel::kFrame); });
+  return sample.MedianMicros();
+}
+
+double LobbyIdleFrameMicros(std::size_t frames) {
+  vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
+  auto engine = std::make_unique<vx::Engine>();
+  engine->GetScenes().LoadNow("00_Initial");
+  // The curtain covers the lobby for about 5 s after it loads; the lobby idles after that.
+  for (int i = 0; i < 8 * 60; ++i)
+    engine->Frame(RunningLevel::kFrame);
+  FrameSample sample(frames);
+  sample.Measure(frames, [&] { engine->Frame(RunningLevel::kFrame); });
+  engine.reset();
+  AllServices::Container().Clear();
+  return sample.MedianMicros();
+}
+
+struct LevelFigures {
+  std::vector<Row> rows;
+  double medianAtFirstMark = 0.0; // microseconds
+  double simulationSpeed = 0.0;   // simulated seconds per wall second
+};
+
+// One run of the level to the last mark, with a stretch measured at each mark.
+LevelFigures PlayLevel(const std::vector<double>& marks, const char* markUnit, double markScale, std::size_t frames) {
+  LevelFigures figures;
+  const Clock::time_point start = Clock::now();
+  RunningLevel level(0.0f);
+  for (double mark : marks) {
+    const double from = mark * markScale - static_cast<double>(frames) * RunningLevel::kFrame / 2.0;
+    while (level.PlayedSeconds() < from)
+      level.Frame();
+    FrameSample sample(frames);
+    sample.Measure(frames, [&] { level.Frame(); });
+    const double median = sample.MedianMicros();
+    if (figures.rows.empty()) figures.medianAtFirstMark = median;
+    const std::string at = Format("%g", mark) + " " + markUnit;
+    figures.rows.push_back({"running level frame at " + at + ", median", Format("%.1f us", median)});
+    figures.rows.push_back(
+        {"running level allocations per frame at " + at, Format("%g", sample.AllocationsPerFrame())});
+  }
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  figures.simulationSpeed = level.PlayedSeconds() / wall;
+  return figures;
+}
+
+// A child process of the game, its output read line by line.
+struct ChildRun {
+  std::optional<double> millisToLine; // until the first line containing the awaited words
+  long peakKilobytes = 0;
+  bool ok = false;
+};
+
+ChildRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& extraEnvironment,
+                 const std::string& awaited) {
+  ChildRun run;
+  int out[2];
+  if (pipe(out) != 0) return run;
+  std::vector<std::string> environment(extraEnvironment);
+  for (char** e = environ; *e != nullptr; ++e)
+    environment.emplace_back(*e);
+  std::vector<char*> argv, envp;
+  for (const std::string& a : args)
+    argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  for (const std::string& e : environment)
+    envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const Clock::time_point start = Clock::now();
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    return run;
+  }
+  std::string pending;
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+    if (run.millisToLine) continue; // drain the rest
+    pending.append(buffer, static_cast<std::size_t>(n));
+    if (!awaited.empty() && pending.find(awaited) != std::string::npos)
+      run.millisToLine = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  }
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) == pid) {
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.peakKilobytes = usage.ru_maxrss;
+  }
+  return run;
+}
+
+std::string Megabytes(const ChildRun& run) {
+  return run.ok ? Format("%.1f MB", static_cast<double>(run.peakKilobytes) / 1024.0) : std::string("(did not run)");
+}
+
+} // namespace
+
+int RunTable(bool quick) {
+  vx::Log::SetStderrEnabled(false);
+  const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::string game = (bin / "voltrix").string();
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("voltrix-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(scratch);
+  const std::string script = (scratch / "play.script").string();
+  std::ofstream(script) << "when window Lobby open then +6 tap LobbyWindow/PlayButton\n";
+
+  char host[256] = "?";
+  gethostname(host, sizeof host - 1);
+  std::printf("Voltrix Runner benchmarks on %s, %u cores%s\n\n", host, std::thread::hardware_concurrency(),
+              quick ? " (--quick: seconds instead of minutes, figures not comparable)" : "");
+
+  const std::size_t frames = quick ? 30 : 1200; // frames measured at each point
+  std::vector<Row> rows;
+  const double empty = EmptyFrameMicros(quick ? 300 : 20000);
+  LevelFigures level = quick ? PlayLevel({2, 3, 4}, "s", 1.0, frames) : PlayLevel({1, 5, 10}, "min", 60.0, frames);
+  rows.insert(rows.end(), level.rows.begin(), level.rows.end());
+  rows.push_back({"empty frame (an engine without objects), median", Format("%.2f us", empty)});
+  vx::Log::SetStderrEnabled(false); // the level's teardown turned it on again
+  rows.push_back({"lobby idle frame, median", Format("%.1f us", LobbyIdleFrameMicros(frames))});
+  vx::Log::SetStderrEnabled(false);
+  rows.push_back({"running level frame / empty frame", Format("%.1f x", level.medianAtFirstMark / empty)});
+  rows.push_back({std::string("headless simulation speed over the ") + (quick ? "4 s" : "10 min") + " run",
+                  Format("%.0f simulated s per wall s", level.simulationSpeed)});
+
+  std::vector<double> starts;
+  for (int i = 0; i < (quick ? 1 : 7); ++i) {
+    const ChildRun run = RunGame({game, "--headless", "--trace", "--frames", "3", "--data-dir",
+                                  (scratch / ("start" + std::to_string(i))).string()},
+                                 {}, " state LobbyState");
+    if (run.millisToLine) starts.push_back(*run.millisToLine);
+  }
+  std::sort(starts.begin(), starts.end());
+  rows.push_back({"start-up to LobbyState, headless, median wall",
+                  starts.empty() ? "(did not reach it)" : Format("%.1f ms", starts[starts.size() / 2])});
+
+  const ChildRun headless = RunGame({game, "--headless", "--seconds", quick ? "8" : "120", "--script", script,
+                                     "--data-dir", (scratch / "headless").string()},
+                                    {}, "");
+  rows.push_back(
+      {std::string("peak resident memory, headless ") + (quick ? "8 s" : "120 s") + " run", Megabytes(headless)});
+  const ChildRun window = RunGame({game, "--frames", quick ? "30" : "600", "--script", script, "--mute", "--data-dir",
+                                   (scratch / "window").string()},
+                                  {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, "");
+  rows.push_back({std::string("peak resident memory, window (offscreen), ") + (quick ? "30" : "600") + " frames",
+                  Megabytes(window)});
+  // The window's drawing figures come with the renderer's work; their rows are kept so the table's shape
+  // stays the same when they arrive.
+  for (const char* slot :
+       {"window run frame 540x960, software rasteriser, one thread",
+        "window run frame 540x960, software rasteriser, all threads", "window lobby frame 540x960, software rasteriser",
+        "window draws per run frame", "empty window clear-and-swap frame"})
+    rows.push_back({slot, "(not measured yet)"});
+
+  std::size_t width = 0;
+  for (const Row& row : rows)
+    width = std::max(width, row.figure.size());
+  for (const Row& row : rows)
+    std::printf("%-*s  %s\n", static_cast<int>(width), row.figure.c_str(), row.value.c_str());
+  std::filesystem::remove_all(scratch);
+  vx::Log::SetStderrEnabled(true);
+  return 0;
+}
+
+} // namespace voltrix::bench
