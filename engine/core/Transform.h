@@ -4,6 +4,7 @@
 // or of an ancestor changes (each change marks the subtree's kept values stale).
 
 #include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -22,7 +23,9 @@ public:
   SceneObject& Owner() const { return _owner; }
 
   const glm::vec3& LocalPosition() const { return _localPosition; }
+  // Setting the value a transform already has (to the bit) changes nothing and keeps what it keeps.
   void SetLocalPosition(const glm::vec3& p) {
+    if (SameBits(p, _localPosition)) return;
     _localPosition = p;
     PlacementChanged();
   }
@@ -35,12 +38,14 @@ public:
   glm::vec3 LocalEulerAngles() const;
   const glm::vec3& LocalScale() const { return _localScale; }
   void SetLocalScale(const glm::vec3& s) {
+    if (SameBits(s, _localScale)) return;
     _localScale = s;
     PlacementChanged();
   }
 
   glm::mat4 LocalMatrix() const;
   glm::mat4 WorldMatrix() const;
+  const glm::mat4& InverseWorldMatrix() const; // valid until the next change up the chain
   glm::vec3 Position() const;
   void SetPosition(const glm::vec3& world);
   glm::quat Rotation() const;
@@ -73,7 +78,7 @@ private:
   static constexpr std::uint8_t kWorldStale =
       kWorldMatrixStale | kRotationStale | kLossyScaleStale | kInverseWorldStale;
 
-  const glm::mat4& InverseWorldMatrix() const;
+  static bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
   // The local placement changed: the local matrix and the world values of the whole subtree go stale.
   void PlacementChanged();

@@ -31,7 +31,7 @@ void ItemAnimator::MoveModel(const ItemBehaviourTemplate& behaviourTemplate) {
   const glm::mat4 item = GetTransform().WorldMatrix();
   const glm::vec3 target{item[3].x, height, item[3].z};
   if (model.Parent() == &GetTransform())
-    model.SetLocalPosition(glm::vec3(glm::inverse(item) * glm::vec4(target, 1.0f)));
+    model.SetLocalPosition(glm::vec3(GetTransform().InverseWorldMatrix() * glm::vec4(target, 1.0f)));
   else
     model.SetPosition(target);
 }
