@@ -28,9 +28,9 @@ std::int32_t Random::Range(std::int32_t minInclusive, std::int32_t maxExclusive)
   // Rejection keeps every value equally likely: draws at or above the largest multiple of the
   // span would favour the low remainders, so they are drawn again.
   const std::uint64_t limit = (std::uint64_t{1} << 32) / span * span;
-  std::uint32_t draw = Generator()();
+  std::uint32_t draw = static_cast<std::uint32_t>(Generator()());
   while (draw >= limit) {
-    draw = Generator()();
+    draw = static_cast<std::uint32_t>(Generator()());
   }
   return static_cast<std::int32_t>(static_cast<std::int64_t>(minInclusive) + draw % span);
 }

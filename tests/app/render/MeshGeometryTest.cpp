@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{vx::PrimitiveMesh::Sphere, "Sphere", -kHalf, kHalf},
                       Case{vx::PrimitiveMesh::Cone, "Cone", -kHalf, kHalf},
                       Case{vx::PrimitiveMesh::Quad, "Quad", {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Case>& test) { return test.param.name; });
 
 TEST(Primitives, QuadFacesTheCamera) {
   for (const MeshVertex& v : BuildPrimitive(vx::PrimitiveMesh::Quad).vertices)

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "A",
                            {R, U'A'}},
                       Case{"Overlong", "\xC0\xAF", {R, R}}, Case{"Surrogate", "\xED\xA0\x80", {R, R, R}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Case>& test) { return test.param.name; });
 
 } // namespace
 } // namespace voltrix::app

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {Mouse(Phase::Down, 400, 100), Mouse(Phase::Up, 400, 100)},
                            true,
                            {"press 130,100", "release 130,100"}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Case>& test) { return test.param.name; });
 
 } // namespace
 } // namespace voltrix::app

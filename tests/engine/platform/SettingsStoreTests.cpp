@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, SettingsStoreContract,
                                                    [](const std::filesystem::path& directory) -> std::unique_ptr<SettingsStore> {
                                                      return std::make_unique<FileSettingsStore>(directory);
                                                    }}),
-                         [](const ::testing::TestParamInfo<Backend>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Backend>& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace vx

@@ -102,7 +102,7 @@ TEST_P(StoredMute, ANewHolderStartsFromTheStoredSettingsAndStillPlaysSilently) {
 INSTANTIATE_TEST_SUITE_P(Cases, StoredMute,
                          ::testing::Values(MuteCase{"BothOn", true, true}, MuteCase{"MusicOff", false, true},
                                            MuteCase{"SfxOff", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AudioHolderTest, OneEffectsChannelAndAMusicThatRestartsFromTheBeginning) {
   AudioHolder& holder = CreateHolder();

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"AboveTheOverlapOnlyFills", 0.0f, 302.0f, {"Full"}, true},
                       BandCase{"FlagSetThroughTheBandStaysSet", 302.0f, 290.0f, {}, true},
                       BandCase{"FlagClearIntoNotFullBandRaisesNothing", 0.0f, 293.0f, {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct RefillCase {
   const char* name;
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Refill,
                                            RefillCase{"PastTheCap", 260.0f, 50, false, 300.0f},
                                            RefillCase{"BoostRatio", 100.0f, 10, true, 120.0f},
                                            RefillCase{"BoostedPastTheCap", 280.0f, 15, true, 300.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HeroEnergyTest, DrainToExactlyZeroKillsOnceAndInOrder) {
   auto* animator = Hero().Owner().GetComponent<vx::Animator>();

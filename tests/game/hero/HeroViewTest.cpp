@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  160.0f,
                                  {"Booster", "Battery"},
                                  {"BoosterView 2", "BatteryView 4"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HeroViewTest, ABoostFliesWithItsEffectsAndItsEndLandsAgain) {
   Tune(Energy(), {{"_durationBoosting", 0.5f}, {"_timeBetweenDecreaseEnergy", 1000.0f}});

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParameterFloatChange,
                                            Change{"AddPastZero", 20.0f, false, -30.0f, 0.0f},
                                            Change{"AddExactlyToZero", 20.0f, false, -20.0f, 0.0f},
                                            Change{"AddHasNoUpperLimit", 290.0f, false, 1000.0f, 1290.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ParameterFloat, ConstructionRaisesNothing) {
   ParameterFloat parameter(7.0f);

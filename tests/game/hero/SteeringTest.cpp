@@ -137,7 +137,7 @@ TEST_P(NoGrab, NeverSteers) {
 INSTANTIATE_TEST_SUITE_P(Cases, NoGrab,
                          ::testing::Values(MissedGrab{"PressBesideTheHero", false},
                                            MissedGrab{"PressOnAButtonOverTheHero", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class TurnLatch : public Steering, public ::testing::WithParamInterface<float> {};
 

@@ -18,7 +18,7 @@ protected:
 
   // Seconds from the contact until the first frame in which `changed` holds.
   template <class F> float SecondsUntil(F changed, float limit = 1.0f) {
-    for (int frame = 1; frame * kFrame <= limit; ++frame) {
+    for (int frame = 1; static_cast<float>(frame) * kFrame <= limit; ++frame) {
       RunFrames(1);
       if (changed()) return static_cast<float>(frame) * kFrame;
     }

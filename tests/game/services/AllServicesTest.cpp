@@ -10,7 +10,7 @@ struct IThing : IService {
   virtual int Value() const = 0;
 };
 struct Thing : IThing {
-  explicit Thing(int v) : v(v) {}
+  explicit Thing(int value) : v(value) {}
   int Value() const override { return v; }
   int v;
 };

@@ -63,7 +63,9 @@ protected:
     RunFrames(1);
   }
 
-  std::size_t Count(const std::string& line) const { return std::count(trace().begin(), trace().end(), line); }
+  std::size_t Count(const std::string& line) const {
+    return static_cast<std::size_t>(std::count(trace().begin(), trace().end(), line));
+  }
 
   // The open window of that name (not one whose removal is pending), or nullptr.
   vx::SceneObject* OpenWindow(const std::string& name) {
