@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 
 #include "engine/audio/WavFile.h"
@@ -26,37 +27,52 @@ AudioClips::Clip MakeClip(const std::filesystem::path& file) {
   return std::make_shared<const AudioClip>(file.stem().string(), file, length);
 }
 
-const std::filesystem::path& AssetsRoot() { return Engine::Current().Config().assetsDirectory; }
+// The folders clips are looked up in, the build's own first.
+std::array<std::filesystem::path, 2> AssetRoots() {
+  const EngineConfig& config = Engine::Current().Config();
+  return {config.generatedAssetsDirectory, config.assetsDirectory};
+}
+
+std::filesystem::path FileOfClip(const std::filesystem::path& root, std::string_view path) {
+  const std::filesystem::path base = root / path;
+  if (IsAudioFile(base) && std::filesystem::is_regular_file(base)) return base;
+  for (std::string_view extension : kExtensions) {
+    std::filesystem::path file = base;
+    file += extension;
+    if (std::filesystem::is_regular_file(file)) return file;
+  }
+  return {};
+}
 
 } // namespace
 
 std::vector<AudioClips::Clip> AudioClips::LoadFolder(std::string_view folder) {
-  const std::filesystem::path directory = AssetsRoot() / folder;
-  std::error_code error;
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(directory, error))
-    if (entry.is_regular_file() && IsAudioFile(entry.path())) files.push_back(entry.path());
-  if (error) {
-    Log::Error("audio clips: cannot read the folder " + directory.string() + ": " + error.message());
+  // By file name: a clip found under an earlier root hides one of the same name under a later one.
+  std::map<std::string, std::filesystem::path> files;
+  bool found = false;
+  for (const std::filesystem::path& root : AssetRoots()) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(root / folder, error);
+    if (error) continue;
+    found = true;
+    for (const auto& entry : entries)
+      if (entry.is_regular_file() && IsAudioFile(entry.path()))
+        files.emplace(entry.path().filename().string(), entry.path());
+  }
+  if (!found) {
+    Log::Error("audio clips: cannot read the folder " + (AssetRoots().back() / folder).string());
     return {};
   }
-  std::sort(files.begin(), files.end(),
-            [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
   std::vector<Clip> clips;
   clips.reserve(files.size());
-  for (const auto& file : files)
+  for (const auto& [name, file] : files)
     clips.push_back(MakeClip(file));
   return clips;
 }
 
 AudioClips::Clip AudioClips::Load(std::string_view path) {
-  const std::filesystem::path base = AssetsRoot() / path;
-  if (IsAudioFile(base) && std::filesystem::is_regular_file(base)) return MakeClip(base);
-  for (std::string_view extension : kExtensions) {
-    std::filesystem::path file = base;
-    file += extension;
-    if (std::filesystem::is_regular_file(file)) return MakeClip(file);
-  }
+  for (const std::filesystem::path& root : AssetRoots())
+    if (std::filesystem::path file = FileOfClip(root, path); !file.empty()) return MakeClip(file);
   return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// AudioClips: loads sound clips from the packaged assets (.wav, .ogg, .mp3 files under assets/).
+// AudioClips: loads sound clips from the assets (.wav, .ogg, .mp3 files), the build's generated assets
+// first, then the packaged ones.
 //
 // LoadFolder returns the clips of one folder sorted by file name (byte order of the names, so "00_..." comes
 // before "01_..." and capitals before lower case). That order is the contract: a game that numbers its
@@ -18,7 +19,8 @@ class AudioClips {
 public:
   using Clip = std::shared_ptr<const AudioClip>;
 
-  // The clips of assets/<folder> ("Audio/SFX"). A missing folder is logged as an error and gives no clips.
+  // The clips of <folder> ("Audio/SFX") under either root. A folder missing from both is logged as an error
+  // and gives no clips.
   static std::vector<Clip> LoadFolder(std::string_view folder);
   // One clip by asset path, with or without its extension ("Audio/Music/Theme"); nothing when absent.
   static Clip Load(std::string_view path);

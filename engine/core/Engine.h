@@ -29,6 +29,9 @@ class UIEventSystem;
 
 struct EngineConfig {
   std::filesystem::path assetsDirectory = VOLTRIX_ASSETS_DIR;
+  // Assets the build makes (the synthesised sound clips), kept out of the source tree; searched before
+  // assetsDirectory for sound clips, and skipped where it does not exist (a package with one assets folder).
+  std::filesystem::path generatedAssetsDirectory = VOLTRIX_GENERATED_ASSETS_DIR;
   int screenWidth = 540;  // pixels
   int screenHeight = 960; // pixels
 };

@@ -32,7 +32,7 @@ protected:
   }
 
   static vx::AudioClip Clip(const char* name) {
-    return {name, std::filesystem::path(VOLTRIX_ASSETS_DIR) / "Audio/SFX" / name, std::nullopt};
+    return {name, std::filesystem::path(VOLTRIX_GENERATED_ASSETS_DIR) / "Audio/SFX" / name, std::nullopt};
   }
   static void Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
@@ -76,6 +76,20 @@ TEST_F(MixerDevice, AFileThatDoesNotDecodePlaysNothingAndSaysWhich) {
   device->Play(kEffects, vx::AudioClip("missing", "/nonexistent/missing.ogg", std::nullopt), {});
   EXPECT_FALSE(device->IsPlaying(kEffects)) << "the voice's old sound is cut off all the same";
   EXPECT_TRUE(log.Contains(vx::LogLevel::Warning, "missing.ogg"));
+}
+
+TEST_F(MixerDevice, LowOnMemoryFreesOnlyTheClipsNotPlaying) {
+  device->Play(kMusic, music, {.loop = true});
+  device->Play(kEffects, trap, {});
+  device->Play(kEffects, click, {});
+  device->PauseAll();
+  EXPECT_EQ(device->ReleaseIdleClips(), 1u) << "the replaced trap sound; the paused music and click are held";
+  device->ResumeAll();
+  Wait(0.3);
+  EXPECT_EQ(device->ReleaseIdleClips(), 1u) << "the click has ended";
+  EXPECT_TRUE(device->IsPlaying(kMusic));
+  device->Play(kEffects, trap, {});
+  EXPECT_TRUE(device->IsPlaying(kEffects)) << "a freed clip decodes again";
 }
 
 } // namespace

@@ -52,24 +52,33 @@ struct SoundAssets {
     std::ofstream(sfx / "01_booster.ogg") << "not decoded here";
     std::ofstream(sfx / "README.txt") << "not a sound";
     WriteWav(sfx / "Unused" / "00_first.wav", 1.0f);
+    // What the build synthesised: one clip of its own and one that replaces a packaged one.
+    const std::filesystem::path built = Built() / "Audio" / "SFX";
+    std::filesystem::create_directories(built);
+    WriteWav(built / "00_battery.wav", 0.75f);
+    WriteWav(built / "03_lose.wav", 1.5f);
   }
+  std::filesystem::path Built() const { return scratch.Path() / "build-assets"; }
   test::ScratchDirectory scratch;
 };
 
 class AudioClipsTest : protected SoundAssets, public test::EngineFixture {
 protected:
-  AudioClipsTest() : EngineFixture(EngineConfig{scratch.Path()}) {}
+  AudioClipsTest() : EngineFixture(EngineConfig{scratch.Path(), Built()}) {}
 };
 
-TEST_F(AudioClipsTest, AFolderLoadsInFileNameOrder) {
+TEST_F(AudioClipsTest, AFolderLoadsInFileNameOrderFromBothRoots) {
   const std::vector<AudioClips::Clip> clips = AudioClips::LoadFolder("Audio/SFX");
-  ASSERT_EQ(clips.size(), 3u) << "other kinds of files and subfolders are left out";
+  ASSERT_EQ(clips.size(), 4u) << "other kinds of files and subfolders are left out";
   EXPECT_EQ(clips[0]->Name(), "00_battery");
   EXPECT_EQ(clips[1]->Name(), "01_booster");
   EXPECT_EQ(clips[2]->Name(), "02_buttons");
-  EXPECT_NEAR(*clips[0]->Length(), 0.5f, 1e-4f);
+  EXPECT_EQ(clips[3]->Name(), "03_lose");
+  EXPECT_NEAR(*clips[0]->Length(), 0.75f, 1e-4f) << "the build's clip hides the packaged one";
   EXPECT_FALSE(clips[1]->Length()) << "only WAV headers are read";
   EXPECT_NEAR(*clips[2]->Length(), 0.25f, 1e-4f);
+  EXPECT_NEAR(*clips[3]->Length(), 1.5f, 1e-4f);
+  EXPECT_NEAR(*AudioClips::Load("Audio/SFX/00_battery")->Length(), 0.75f, 1e-4f);
 
   LogCapture logs;
   EXPECT_TRUE(AudioClips::LoadFolder("Audio/Missing").empty());
