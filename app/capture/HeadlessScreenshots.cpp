@@ -14,7 +14,7 @@
 namespace voltrix::app {
 
 HeadlessScreenshots::HeadlessScreenshots(const Options& options)
-    : _schedule(options), _font(ReadFontFile(options.fontFile.empty() ? kDefaultFontFile : options.fontFile)) {}
+    : _schedule(options), _font(ReadFontFile(FontFile(options))) {}
 
 HeadlessScreenshots::~HeadlessScreenshots() {
   _framebuffer.reset();

@@ -14,14 +14,6 @@
 
 namespace voltrix::app {
 
-std::string DefaultDataDirectory() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
-    return std::string(xdg) + "/voltrix";
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-    return std::string(home) + "/.local/share/voltrix";
-  return ".voltrix";
-}
-
 std::vector<std::string> EnvironmentLocales() {
   std::vector<std::string> out;
   auto add = [&out](const char* name) {
@@ -42,18 +34,16 @@ GameHost::GameHost(const Options& options, std::vector<std::string> systemLocale
                    std::unique_ptr<vx::SettingsStore> store)
     : _options(options), _systemLocales(std::move(systemLocales)) {
   vx::EngineConfig config;
-  if (!options.assetsDir.empty()) config.assetsDirectory = options.assetsDir;
+  config.assetsDirectory = AssetsDirectory(options);
   config.screenWidth = options.width;
   config.screenHeight = options.height;
   _engine = std::make_unique<vx::Engine>(config);
 
   if (!store) {
-    std::string dataDir = options.dataDir;
-    if (dataDir.empty() && !options.headless) dataDir = DefaultDataDirectory();
-    if (dataDir.empty())
+    if (options.dataDir.empty())
       store = std::make_unique<vx::MemorySettingsStore>();
     else
-      store = std::make_unique<vx::FileSettingsStore>(dataDir);
+      store = std::make_unique<vx::FileSettingsStore>(options.dataDir);
   }
   vx::SettingsStore::Install(std::move(store));
 

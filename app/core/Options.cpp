@@ -155,6 +155,16 @@ std::string Unexpected(const std::string& word) {
 
 } // namespace
 
+std::filesystem::path AssetsDirectory(const Options& options) {
+  return options.assetsDir.empty() ? std::filesystem::path(VOLTRIX_ASSETS_DIR)
+                                   : std::filesystem::path(options.assetsDir);
+}
+
+std::filesystem::path FontFile(const Options& options) {
+  if (!options.fontFile.empty()) return options.fontFile;
+  return AssetsDirectory(options) / "Fonts/DejaVuSans.ttf";
+}
+
 std::string Usage() {
   CLI::App cli("", "voltrix");
   Options ignored;

@@ -2,6 +2,7 @@
 // The command line of `voltrix`.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,25 +11,25 @@ namespace voltrix::app {
 
 struct Options {
   bool headless = false;
-  std::string dataDir;              // settings store folder; empty: headless keeps it in memory, the window uses the user's
-  std::optional<double> seconds;    // unscaled simulated seconds, then quit
+  std::string dataDir;           // settings store folder; empty: in memory (the window fills in the user's folder)
+  std::optional<double> seconds; // unscaled simulated seconds, then quit
   std::optional<std::uint64_t> frames;
-  int width = 540;                  // screen pixels
+  int width = 540; // screen pixels
   int height = 960;
-  double dt = 1.0 / 60.0;           // headless frame time, seconds
+  double dt = 1.0 / 60.0; // headless frame time, seconds
   std::optional<std::uint32_t> seed;
   std::string scriptFile;
   bool trace = false;
   std::string platform = "desktop"; // android | iphone | desktop
   std::string startScene = "00_Initial";
-  std::string assetsDir;            // empty: the packaged assets
-  std::string screenshotFile;       // PNG of the last frame, written when the run ends
+  std::string assetsDir;      // empty: the packaged assets
+  std::string screenshotFile; // PNG of the last frame, written when the run ends
   struct TimedScreenshot {
-    double at;                      // unscaled seconds from the start
+    double at; // unscaled seconds from the start
     std::string file;
   };
   std::vector<TimedScreenshot> screenshotsAt; // in the order given
-  std::string fontFile;             // empty: DejaVu Sans from the system's fonts
+  std::string fontFile;             // empty: DejaVu Sans, shipped with the assets
   bool mute = false;                // no sound device at all
   std::string locale;               // locale code for this run only; empty: the stored choice or the system's
   bool autoplay = false;            // a player bot plays
@@ -44,6 +45,11 @@ struct ParseResult {
   std::string error;
   bool help = false;
 };
+
+// The assets folder of the run: --assets, else the packaged one.
+std::filesystem::path AssetsDirectory(const Options& options);
+// The font of the texts: --font, else DejaVu Sans from the assets (a phone has no system font path).
+std::filesystem::path FontFile(const Options& options);
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
 std::string Usage(); // the generated help text

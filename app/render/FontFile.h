@@ -2,15 +2,13 @@
 // FontFile: the TrueType file the texts are drawn with.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace voltrix::app {
 
-// DejaVu Sans, as Debian's fonts-dejavu-core installs it.
-inline constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
 // The whole file. Throws std::runtime_error naming the file when it cannot be read.
-std::vector<std::uint8_t> ReadFontFile(const std::string& file);
+std::vector<std::uint8_t> ReadFontFile(const std::filesystem::path& file);
 
 } // namespace voltrix::app

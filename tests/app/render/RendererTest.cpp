@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/capture/EglOffscreenContext.h"
+#include "app/core/Options.h"
 #include "app/render/FontFile.h"
 #include "app/render/GlErrors.h"
 #include "app/render/OffscreenFramebuffer.h"
@@ -52,7 +53,7 @@ protected:
       skipReason = e.what();
       return;
     }
-    renderer = std::make_unique<Renderer>(ReadFontFile(kDefaultFontFile), RenderLook{});
+    renderer = std::make_unique<Renderer>(ReadFontFile(FontFile(Options{})), RenderLook{});
     target = std::make_unique<OffscreenFramebuffer>(glm::ivec2(kWidth, kHeight));
   }
   static void TearDownTestSuite() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/core/Options.h"
 #include "app/render/FontFile.h"
 #include "app/render/GlyphAtlas.h"
 #include "app/render/TextLayout.h"
@@ -14,7 +15,7 @@ namespace {
 // The default font, baked once for the whole suite (the bake takes a moment).
 class TextLayoutTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { atlas = std::make_unique<GlyphAtlas>(ReadFontFile(kDefaultFontFile)); }
+  static void SetUpTestSuite() { atlas = std::make_unique<GlyphAtlas>(ReadFontFile(FontFile(Options{}))); }
   static void TearDownTestSuite() { atlas.reset(); }
 
   struct Bounds {
