@@ -7,6 +7,10 @@
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// The packer first: the font library then uses it instead of its own fallback.
+#define STB_RECT_PACK_IMPLEMENTATION
+#define STBRP_STATIC
+#include <stb/stb_rect_pack.h>
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
@@ -31,7 +35,9 @@ constexpr CodeRange kCoverage[] = {
     {0x26A1, 0x26A1}, {0x2713, 0x2718}, {0xFFFD, 0xFFFD},
 };
 
-constexpr int kAtlasWidth = 1024; // pixels; the height grows in powers of two to fit
+constexpr int kAtlasWidth = 1024;      // pixels; the height grows in powers of two to fit
+constexpr int kFirstAtlasHeight = 128; // pixels
+constexpr int kGap = 1;                // empty pixels right of and below each glyph, so none bleeds into the next
 
 struct Baked {
   char32_t codePoint;
@@ -43,11 +49,25 @@ struct Baked {
   Glyph glyph;
 };
 
-int NextPowerOfTwo(int n) {
-  int p = 1;
-  while (p < n)
-    p *= 2;
-  return p;
+// Places every inked glyph in the atlas; returns the atlas height, the lowest power of two they fit in.
+int Pack(std::vector<Baked>& baked) {
+  std::vector<stbrp_rect> rects;
+  for (std::size_t i = 0; i < baked.size(); ++i)
+    if (baked[i].width > 0)
+      rects.push_back({static_cast<int>(i), baked[i].width + kGap, baked[i].height + kGap, 0, 0, 0});
+  std::vector<stbrp_node> nodes(kAtlasWidth);
+  for (int height = kFirstAtlasHeight;; height *= 2) {
+    stbrp_context packer;
+    // The top row and left column stay empty too: one gap pixel on every side of every glyph.
+    stbrp_init_target(&packer, kAtlasWidth - kGap, height - kGap, nodes.data(), static_cast<int>(nodes.size()));
+    if (stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size())) == 0) continue;
+    for (const stbrp_rect& r : rects) {
+      Baked& b = baked[static_cast<std::size_t>(r.id)];
+      b.x = r.x + kGap;
+      b.y = r.y + kGap;
+    }
+    return height;
+  }
 }
 
 } // namespace
@@ -91,26 +111,8 @@ GlyphAtlas::GlyphAtlas(std::span<const std::uint8_t> font) {
   }
   if (baked.empty()) throw std::runtime_error("the font has none of the game's letters");
 
-  // Shelf packing, tallest first: rows of glyphs, each row as tall as its first.
-  std::vector<Baked*> order;
-  for (Baked& b : baked)
-    order.push_back(&b);
-  std::stable_sort(order.begin(), order.end(), [](const Baked* a, const Baked* b) { return a->height > b->height; });
-  int x = 1, y = 1, rowHeight = 0;
-  for (Baked* b : order) {
-    if (b->width == 0) continue;
-    if (x + b->width + 1 > kAtlasWidth) {
-      x = 1;
-      y += rowHeight + 1;
-      rowHeight = 0;
-    }
-    b->x = x;
-    b->y = y;
-    x += b->width + 1;
-    rowHeight = std::max(rowHeight, b->height);
-  }
   _width = kAtlasWidth;
-  _height = NextPowerOfTwo(y + rowHeight + 1);
+  _height = Pack(baked);
   _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), 0);
 
   const glm::vec2 texel(1.0f / static_cast<float>(_width), 1.0f / static_cast<float>(_height));
