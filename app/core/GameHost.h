@@ -37,7 +37,4 @@ private:
 // LC_MESSAGES and LANG.
 std::vector<std::string> EnvironmentLocales();
 
-// The user's data folder for the windowed game: $XDG_DATA_HOME/voltrix, else ~/.local/share/voltrix.
-std::string DefaultDataDirectory();
-
 } // namespace voltrix::app

@@ -29,6 +29,7 @@ void Dispatch(const SdlWindow& window, const SDL_Event& e, WindowEvents& events)
   case SDL_APP_WILLENTERBACKGROUND:
   case SDL_APP_DIDENTERBACKGROUND: events.OnHidden(); return;
   case SDL_APP_DIDENTERFOREGROUND: events.OnShown(); return;
+  case SDL_APP_LOWMEMORY: events.OnLowMemory(); return;
   case SDL_WINDOWEVENT:
     if (e.window.windowID != window.Id()) return;
     switch (e.window.event) {

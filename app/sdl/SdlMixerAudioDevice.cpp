@@ -100,4 +100,24 @@ void SdlMixerAudioDevice::PauseAll() { Mix_Pause(-1); }
 
 void SdlMixerAudioDevice::ResumeAll() { Mix_Resume(-1); }
 
+std::size_t SdlMixerAudioDevice::ReleaseIdleClips() {
+  std::size_t released = 0;
+  for (auto it = _chunks.begin(); it != _chunks.end();) {
+    Mix_Chunk* chunk = it->second;
+    const bool inUse = std::any_of(_channels.begin(), _channels.end(), [chunk](const auto& entry) {
+      return Mix_Playing(entry.second.index) != 0 && Mix_GetChunk(entry.second.index) == chunk;
+    });
+    if (chunk != nullptr && inUse) {
+      ++it;
+      continue;
+    }
+    if (chunk != nullptr) {
+      Mix_FreeChunk(chunk);
+      ++released;
+    }
+    it = _chunks.erase(it);
+  }
+  return released;
+}
+
 } // namespace voltrix::app

@@ -1,7 +1,8 @@
 #pragma once
 // SdlMixerAudioDevice: the engine's audio device on SDL2_mixer. Every voice (one per audio source) gets a
 // mixer channel of its own, so music and effects play together and a new sound on a voice cuts off the
-// one still playing there. Clips (WAV or OGG) are decoded once, on their first play, and kept.
+// one still playing there. Clips (WAV or OGG) are decoded once, on their first play, and kept until the
+// system runs short of memory.
 // Muting keeps a clip playing at volume 0, so unmuting resumes it where it has got to.
 
 #include <filesystem>
@@ -31,6 +32,9 @@ public:
   // Holds every channel while the app is in the background, and lets them go on.
   void PauseAll();
   void ResumeAll();
+  // Frees the decoded clips no channel is playing (or holds paused); they decode again when next played.
+  // Returns how many were freed.
+  std::size_t ReleaseIdleClips();
 
 private:
   struct Channel {

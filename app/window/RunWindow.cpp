@@ -12,6 +12,7 @@
 #include "app/replay/ReplaySession.h"
 #include "app/render/FontFile.h"
 #include "app/render/Renderer.h"
+#include "app/sdl/SdlDataFolder.h"
 #include "app/sdl/SdlHaptics.h"
 #include "app/sdl/SdlLibrary.h"
 #include "app/sdl/SdlMixerAudioDevice.h"
@@ -34,9 +35,10 @@ int Start(const Options& given) {
   Options options = given;
   std::optional<Replay> replay;
   if (!PrepareReplayOptions(options, replay)) return 2;
+  if (options.dataDir.empty()) options.dataDir = UserDataFolder();
   std::optional<Script> script;
   if (!Script::LoadIfGiven(options.scriptFile, script)) return 2;
-  const std::vector<std::uint8_t> font = ReadFontFile(options.fontFile.empty() ? kDefaultFontFile : options.fontFile);
+  const std::vector<std::uint8_t> font = ReadFontFile(FontFile(options));
 
   SdlLibrary sdl;
   std::string error;

@@ -18,6 +18,8 @@ public:
   virtual void OnFullscreenToggled() = 0;
   // Esc, or a phone's Back key.
   virtual void OnBack() = 0;
+  // The system is short of memory (a phone about to end background apps): let go of what can be rebuilt.
+  virtual void OnLowMemory() = 0;
 };
 
 } // namespace voltrix::app

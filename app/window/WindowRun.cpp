@@ -27,7 +27,7 @@ WindowRun::WindowRun(const Options& options, std::optional<Script> script, std::
       _input(host.Engine()), _replay(options, std::move(replay), host.Engine(), _input),
       _trace(host.Engine(), options.trace), _script(std::move(script)), _autoplay(Autoplay::FromOptions(options, _trace)),
       _events(window), _router(*this),
-      _overlay(host.Engine().Ads()), _videoInput(host.Engine().Ads()), _pacer(!window.Vsync()), _screenshots(options) {
+      _overlay(host.Engine().Ads()), _videoInput(host.Engine().Ads()), _pacer(window.Vsync() ? Vsync::Accepted : Vsync::Refused), _screenshots(options) {
   RouteOutcomesThrough(_input);
   if (_script) _trace.AddListener([this](std::string_view line) { _script->OnTraceEvent(line, Now()); });
   _renderer.SetOverlay(&_overlay);
@@ -134,6 +134,11 @@ void WindowRun::OnBack() {
   _router.Cancel();
   if (_replay.Replaying()) return;
   if (_input.Back()) _quit = true;
+}
+
+void WindowRun::OnLowMemory() {
+  const std::size_t released = _audio != nullptr ? _audio->ReleaseIdleClips() : 0;
+  vx::Log::Warning("the system is low on memory: released " + std::to_string(released) + " decoded sound clips");
 }
 
 void WindowRun::Press(glm::vec2 screen) {

@@ -50,6 +50,7 @@ public:
   void OnShown() override;
   void OnFullscreenToggled() override;
   void OnBack() override;
+  void OnLowMemory() override;
 
   void Press(glm::vec2 screen) override;
   void Move(glm::vec2 screen) override;
