@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/capture/HeadlessScreenshots.h"
+#include "app/core/DisplayModule.h"
 #include "app/core/Options.h"
 #include "app/core/RunPlan.h"
 #include "app/headless/HeadlessRunner.h"
-#include "app/window/RunWindow.h"
 #include "engine/platform/ContentError.h"
 
 namespace {
@@ -19,11 +18,12 @@ namespace {
 // or a bad script, 3 bad content (the line names the file, the JSON path and the reason).
 constexpr int kExitBadContent = 3;
 
-int RunHeadlessWithScreenshots(const voltrix::app::Options& options) {
-  std::unique_ptr<voltrix::app::HeadlessScreenshots> screenshots;
-  if (!options.screenshotFile.empty() || !options.screenshotsAt.empty())
-    screenshots = std::make_unique<voltrix::app::HeadlessScreenshots>(options);
-  return voltrix::app::RunHeadless(options, screenshots.get());
+// Only the runs that draw load the libraries that draw (and the window's, the sound's).
+int Run(const voltrix::app::Options& options) {
+  using voltrix::app::RunFromModule;
+  if (!options.headless) return RunFromModule("libvoltrix_window.so", "voltrix_run_window", options);
+  if (options.screenshotFile.empty() && options.screenshotsAt.empty()) return voltrix::app::RunHeadless(options);
+  return RunFromModule("libvoltrix_gl.so", "voltrix_run_headless_with_screenshots", options);
 }
 
 } // namespace
@@ -47,8 +47,7 @@ int main(int argc, char** argv) {
   for (const std::string& warning : plan.warnings)
     std::fprintf(stderr, "voltrix: warning: %s\n", warning.c_str());
   try {
-    if (parsed.options->headless) return RunHeadlessWithScreenshots(*parsed.options);
-    return voltrix::app::RunWindow(*parsed.options);
+    return Run(*parsed.options);
   } catch (const vx::ContentError& e) {
     std::fprintf(stderr, "voltrix: bad content: %s\n", e.what());
     return kExitBadContent;

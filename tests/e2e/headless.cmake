@@ -19,6 +19,8 @@ add_test(NAME e2e.headless_double_result
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_double_result.sh $<TARGET_FILE:voltrix>)
 add_test(NAME e2e.headless_traps_return
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_traps_return.sh $<TARGET_FILE:voltrix>)
+add_test(NAME e2e.headless_libraries
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_libraries.sh $<TARGET_FILE:voltrix>)
 
 # Content mutants: a bounded number here (a few tens of seconds of CPU); more with
 #   build/bin/voltrix_content_mutants build/bin/voltrix assets 2000 [SEED]
