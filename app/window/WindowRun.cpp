@@ -11,6 +11,7 @@
 #include "app/sdl/SdlWindow.h"
 #include "engine/ads/AdsNetwork.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Log.h"
 
 namespace voltrix::app {
 

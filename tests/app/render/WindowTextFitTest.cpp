@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/Options.h"
 #include "app/render/FontFile.h"
 #include "app/render/GlyphAtlas.h"
 #include "engine/localization/Localization.h"
@@ -26,7 +27,9 @@ void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << 
 
 class WindowTextFit : public WindowFlow, public ::testing::WithParamInterface<ScreenSize> {
 protected:
-  static void SetUpTestSuite() { atlas = std::make_unique<app::GlyphAtlas>(app::ReadFontFile(app::kDefaultFontFile)); }
+  static void SetUpTestSuite() {
+    atlas = std::make_unique<app::GlyphAtlas>(app::ReadFontFile(app::FontFile(app::Options{})));
+  }
   static void TearDownTestSuite() { atlas.reset(); }
 
   void SetUp() override { engine().SetScreenSize(GetParam().width, GetParam().height); }
@@ -148,8 +151,8 @@ TEST_P(WindowTextFit, EveryLabelFitsItsBoxInEveryLocale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, WindowTextFit, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2400}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& test) {
+                           return std::to_string(test.param.width) + "x" + std::to_string(test.param.height);
                          });
 
 } // namespace
