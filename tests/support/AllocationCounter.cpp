@@ -7,6 +7,12 @@
 // Every form of the global operator new and delete is replaced, so each allocation is paired with its own
 // kind of release (the address sanitizer checks that they match).
 
+// Once the replacements are inlined into each other, GCC sees the malloc inside our operator new meet the
+// free inside our operator delete and calls the pair mismatched: they are this file's own matching pair.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace {
 std::atomic<bool> g_counting{false};
 std::atomic<std::size_t> g_count{0};

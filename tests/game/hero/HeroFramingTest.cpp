@@ -56,7 +56,8 @@ protected:
     Box box;
     for (const vx::MeshRenderer* mesh : meshes)
       for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 unit((corner & 1) - 0.5f, ((corner >> 1) & 1) - 0.5f, ((corner >> 2) & 1) - 0.5f);
+        const glm::vec3 unit(static_cast<float>(corner & 1) - 0.5f, static_cast<float>((corner >> 1) & 1) - 0.5f,
+                             static_cast<float>((corner >> 2) & 1) - 0.5f);
         const glm::vec3 world(mesh->WorldMatrix() * glm::vec4(unit, 1.0f));
         const glm::vec2 screen(camera->WorldToScreenPoint(world));
         box.min = glm::min(box.min, screen);
@@ -106,7 +107,7 @@ TEST_P(HeroFraming, ADragShortOfTheScreenEdgeReachesEitherCurbInView) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, HeroFraming,
                          ::testing::Values(Screen{"Phone16x9", 540, 960}, Screen{"Phone20x9", 1080, 2400}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace voltrix

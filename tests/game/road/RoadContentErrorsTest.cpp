@@ -46,7 +46,7 @@ protected:
        "_veryHardDifficultySections": ["Road/Section"], "_boosterSections": ["Road/Section"],
        "_distanceBetweenRoadSection": 24, "_timeBetweenSpeedScaling": 6, "_speed": 14, "_timeBetweenSpawnBooster": 25}],
       "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}, {"name": "E"}]})");
-    generator["components"][component][field] = std::move(value);
+    generator["components"][static_cast<std::size_t>(component)][field] = std::move(value);
     return generator.dump();
   }
 
