@@ -56,14 +56,14 @@ RenderLook RenderLook::Load(const std::filesystem::path& file) {
     root.Fail("levels", "expected an array of at most " + std::to_string(kLevels - 1) + " objects");
   root.Objects("levels", [&](vx::ContentReader& f, std::size_t i) {
     given = i + 1;
-    Mood& mood = look.levels[given];
+    Mood& level = look.levels[given];
     f.Object("sky", [&](vx::ContentReader& sky) {
-      sky.Color("top", mood.skyTop);
-      sky.Color("horizon", mood.skyHorizon);
-      sky.Color("ground", mood.skyGround);
+      sky.Color("top", level.skyTop);
+      sky.Color("horizon", level.skyHorizon);
+      sky.Color("ground", level.skyGround);
     });
-    f.Color("fog", mood.fogColor);
-    f.Color("windows", mood.windows);
+    f.Color("fog", level.fogColor);
+    f.Color("windows", level.windows);
   });
   // Levels beyond those given wear the last one given.
   for (std::size_t i = given + 1; i < look.levels.size(); ++i) look.levels[i] = look.levels[given];

@@ -26,8 +26,8 @@ constexpr Chord C{48, {60, 64, 67}, {72, 76, 79, 84}};
 constexpr Chord G{43, {59, 62, 67}, {67, 71, 74, 79}};
 constexpr Chord Am{45, {60, 64, 69}, {69, 72, 76, 81}};
 constexpr Chord F{41, {60, 65, 69}, {65, 69, 72, 77}};
-constexpr std::array<Chord, Bars> Progression{C, G, Am, F, C, G, F, G, Am, F, C, G, Am, F, G, G,
-                                               C, G, Am, F, C, G, F, G};
+constexpr std::array<Chord, Bars> Progression{C,  G, Am, F, C, G, F,  G, Am, F, C, G,
+                                              Am, F, G,  G, C, G, Am, F, C,  G, F, G};
 
 struct MelodyNote {
   int bar;
@@ -60,7 +60,7 @@ struct Phrase {
   int transpose; // semitones
 };
 constexpr Phrase Phrases[] = {
-    {TuneA, std::size(TuneA), 4, 0},   {TuneB, std::size(TuneB), 8, 0},  {TuneB, std::size(TuneB), 12, -5},
+    {TuneA, std::size(TuneA), 4, 0},    {TuneB, std::size(TuneB), 8, 0},  {TuneB, std::size(TuneB), 12, -5},
     {TuneA, std::size(TuneA), 16, -12}, {TuneA, std::size(TuneA), 20, 0},
 };
 
@@ -115,7 +115,7 @@ void Chords(Wave& wave) {
   const Timbre pluck = PluckTimbre();
   for (int bar = 0; bar < Bars; ++bar) {
     const Chord& chord = Progression[static_cast<std::size_t>(bar)];
-    const float barStart = bar * Bar;
+    const float barStart = static_cast<float>(bar) * Bar;
     for (int note : chord.pad)
       Note(wave, Ending::WrapAround, barStart, Bar - 0.3f, NoteHz(note), 0.07f, pad);
     for (std::size_t i = 0; i < BassBeats.size(); ++i)
@@ -135,14 +135,14 @@ void Melody(Wave& wave) {
   for (const Phrase& phrase : Phrases)
     for (std::size_t i = 0; i < phrase.count; ++i) {
       const MelodyNote& n = phrase.notes[i];
-      Note(wave, Ending::WrapAround, (phrase.bar + n.bar) * Bar + n.beat * Beat, n.length * Beat - 0.05f,
-           NoteHz(n.midi + phrase.transpose), 0.2f, lead);
+      Note(wave, Ending::WrapAround, static_cast<float>(phrase.bar + n.bar) * Bar + n.beat * Beat,
+           n.length * Beat - 0.05f, NoteHz(n.midi + phrase.transpose), 0.2f, lead);
     }
 }
 
 void Drums(Wave& wave) {
   for (int bar = 0; bar < Bars; ++bar) {
-    const float barStart = bar * Bar;
+    const float barStart = static_cast<float>(bar) * Bar;
     const bool middle = bar >= 8 && bar < 16; // the B section breathes: half-time kick, no pickup
     Kick(wave, Ending::WrapAround, barStart, 0.55f);
     if (!middle) Kick(wave, Ending::WrapAround, barStart + 2.0f * Beat, 0.5f);
@@ -150,7 +150,8 @@ void Drums(Wave& wave) {
     Snare(wave, Ending::WrapAround, barStart + Beat, 0.16f);
     Snare(wave, Ending::WrapAround, barStart + 3.0f * Beat, 0.16f);
     for (int eighth = 0; eighth < BeatsPerBar * 2; ++eighth)
-      HiHat(wave, Ending::WrapAround, barStart + eighth * Beat * 0.5f, eighth % 2 == 1 ? 0.07f : 0.04f);
+      HiHat(wave, Ending::WrapAround, barStart + static_cast<float>(eighth) * Beat * 0.5f,
+            eighth % 2 == 1 ? 0.07f : 0.04f);
   }
 }
 

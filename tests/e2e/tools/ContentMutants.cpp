@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
     std::mt19937 rng(seed * 7919u + static_cast<unsigned>(i));
     Json doc = Json::parse(original);
     std::string what;
-    for (unsigned n = 1 + rng() % 3; n > 0; --n)
+    for (auto n = static_cast<unsigned>(1 + rng() % 3); n > 0; --n)
       what += (what.empty() ? "" : "; ") + Mutate(doc, rng);
     WriteFile(file, doc.dump(1));
 
