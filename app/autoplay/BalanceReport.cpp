@@ -168,7 +168,7 @@ std::string BalanceReport::Svg() const {
   // Axes and their scales.
   Append(svg, "<g stroke=\"#888\" fill=\"none\"><path d=\"M%.0f %.0f V%.0f H%.0f\"/></g>\n", left, chartTop, chartBottom, right);
   for (int i = 0; i <= 4; ++i) {
-    const double energy = topEnergy * i / 4.0;
+    const double energy = topEnergy * static_cast<float>(i) / 4.0;
     Append(svg, "<text x=\"%.0f\" y=\"%.1f\" text-anchor=\"end\">%.0f</text>\n", left - 6, y(energy) + 4, energy);
     const double seconds = longest * i / 4.0;
     Append(svg, "<text x=\"%.1f\" y=\"%.0f\" text-anchor=\"middle\">%.0f s</text>\n", x(seconds), chartBottom + 18, seconds);

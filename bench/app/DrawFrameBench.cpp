@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/capture/EglOffscreenContext.h"
+#include "app/core/Options.h"
 #include "app/render/FontFile.h"
 #include "app/render/OffscreenFramebuffer.h"
 #include "app/render/Renderer.h"
@@ -34,7 +35,7 @@ void DrawRunningLevel(benchmark::State& state) {
   const auto context = MakeContext(state);
   if (!context) return;
   RunningLevel level;
-  app::Renderer renderer(app::ReadFontFile(app::kDefaultFontFile),
+  app::Renderer renderer(app::ReadFontFile(app::FontFile(app::Options{})),
                          app::RenderLook::LoadFrom(level.Engine().Config().assetsDirectory));
   const app::OffscreenFramebuffer target(kSize);
   renderer.SetPlainDrawing(state.range(0) != 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/capture/EglOffscreenContext.h"
+#include "app/core/Options.h"
 #include "app/render/FontFile.h"
 #include "app/render/OffscreenFramebuffer.h"
 #include "app/render/PixelReadback.h"
@@ -39,7 +40,7 @@ protected:
   void SetUp() override {
     if (!context) GTEST_SKIP() << skipReason;
     size = {engine().ScreenWidth(), engine().ScreenHeight()};
-    renderer = std::make_unique<Renderer>(ReadFontFile(kDefaultFontFile), RenderLook::LoadFrom(VOLTRIX_ASSETS_DIR));
+    renderer = std::make_unique<Renderer>(ReadFontFile(FontFile(Options{})), RenderLook::LoadFrom(VOLTRIX_ASSETS_DIR));
     target = std::make_unique<OffscreenFramebuffer>(size);
     Boot("00_Initial");
     RunFrames(1);

@@ -42,7 +42,9 @@ struct Image {
   int height = 0;
   std::vector<unsigned char> rgb;
   Rgb At(int x, int y) const {
-    const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    const std::size_t pixel =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    const unsigned char* p = &rgb[pixel * 3];
     return {p[0], p[1], p[2]};
   }
 };
@@ -123,7 +125,7 @@ bool Load(const std::string& file, Image& image) {
     std::printf("%s: cannot read the picture (%s)\n", file.c_str(), stbi_failure_reason());
     return false;
   }
-  image.rgb.assign(pixels, pixels + static_cast<std::size_t>(image.width) * image.height * 3);
+  image.rgb.assign(pixels, pixels + static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3);
   stbi_image_free(pixels);
   return true;
 }
@@ -208,8 +210,8 @@ int main(int argc, char** argv) {
       Image other;
       if (!Load(otherFile, other)) return 1;
       if (other.width != image.width || other.height != image.height) {
-        std::printf("FAIL like %s: %d x %d against %d x %d\n", otherFile.c_str(), image.width, image.height, other.width,
-                    other.height);
+        std::printf("FAIL like %s: %d x %d against %d x %d\n", otherFile.c_str(), image.width, image.height,
+                    other.width, other.height);
         ++failures;
         continue;
       }

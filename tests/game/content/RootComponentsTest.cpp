@@ -79,7 +79,7 @@ TEST_P(RootComponents, AreAContentErrorNamingTheTemplate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, RootComponents, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.type); });
+                         [](const ::testing::TestParamInfo<Case>& test) { return std::string(test.param.type); });
 
 } // namespace
 } // namespace voltrix

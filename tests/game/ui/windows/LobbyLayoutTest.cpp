@@ -53,7 +53,8 @@ protected:
     glm::vec2 span{1e9f, -1e9f};
     for (const vx::MeshRenderer* mesh : meshes)
       for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 unit((corner & 1) - 0.5f, ((corner >> 1) & 1) - 0.5f, ((corner >> 2) & 1) - 0.5f);
+        const glm::vec3 unit(static_cast<float>(corner & 1) - 0.5f, static_cast<float>((corner >> 1) & 1) - 0.5f,
+                             static_cast<float>((corner >> 2) & 1) - 0.5f);
         const float y = camera.WorldToScreenPoint(glm::vec3(mesh->WorldMatrix() * glm::vec4(unit, 1.0f))).y;
         span = {std::min(span.x, y), std::max(span.y, y)};
       }
@@ -71,7 +72,7 @@ TEST_P(LobbyLayout, TheRobotStandsBetweenTheSubtitleAndThePlayButton) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, LobbyLayout,
                          ::testing::Values(Screen{"Wide16x9", 540, 960}, Screen{"Tall20x9", 1080, 2400}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace voltrix
