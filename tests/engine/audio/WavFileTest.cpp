@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Files, WavFileTest,
                                            WavCase{"FloatSamples", 3, 1, 32, 400, 400, false},
                                            WavCase{"SixChannels", 1, 6, 16, 120, 120, false},
                                            WavCase{"DataCutShort", 1, 1, 16, 1000, 998, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WavFile, SecondsFollowTheByteRate) {
   const WavFormat format{.bytesPerSecond = 16000, .dataBytes = 8000};
