@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
@@ -41,9 +42,13 @@ T Median(std::vector<T> values) {
   return values.size() % 2 == 1 ? values[middle] : static_cast<T>((values[middle - 1] + values[middle]) / 2);
 }
 
-void Append(std::string& out, const char* format, auto... args) {
+// printf into the end of `out`; the format attribute lets the compilers check every call's arguments.
+__attribute__((format(printf, 2, 3))) void Append(std::string& out, const char* format, ...) {
   char buffer[256];
-  const int written = std::snprintf(buffer, sizeof buffer, format, args...);
+  std::va_list args;
+  va_start(args, format);
+  const int written = std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
   if (written > 0) out.append(buffer, std::min(static_cast<std::size_t>(written), sizeof buffer - 1));
 }
 
