@@ -33,3 +33,6 @@ set_tests_properties(e2e.content_mutants PROPERTIES TIMEOUT 600)
 foreach(flow flow_video_continue_fail_double flow_windows flow_settings_off flow_cycles flow_autoplay autoplay_report)
   add_test(NAME e2e.${flow} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/${flow}.sh $<TARGET_FILE:voltrix>)
 endforeach()
+# The address sanitizer holds freed memory back (its quarantine), which would read as growth in the cycles'
+# resident-memory check; leaks are its own leak checker's business.
+set_tests_properties(e2e.flow_cycles PROPERTIES ENVIRONMENT "ASAN_OPTIONS=quarantine_size_mb=0")
