@@ -61,7 +61,12 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
 void AdsService::Initialize() {
   _gameId = GameIdFor(vx::Device::Platform(), AdsSettings::Load(vx::Engine::Current().GetTemplates()));
   if (!_gameId) vx::Log::Warning("Unsupported platform for ads");
-  // Asked on every platform, also without an identifier: test videos need none.
+  InitializeNetwork();
+}
+
+// Asked on every platform, also without an identifier: test videos need none.
+void AdsService::InitializeNetwork() {
+  if (_timedTaskRunner != nullptr) _timedTaskRunner->StopTimedTask(_retry);
   vx::Engine::Current().Ads().Initialize(_gameId.value_or(""), kTestMode, this);
 }
 
@@ -77,18 +82,20 @@ void AdsService::SetReady(bool ready) {
   _rewardedVideoReady.Raise();
 }
 
-void AdsService::RetryLoadLater() {
+void AdsService::RetryLater() {
   if (_timedTaskRunner == nullptr) return;
   _timedTaskRunner->StopTimedTask(_retry);
-  _retry = _timedTaskRunner->StartTimedTask(LoadAfter(_retryDelay));
+  _retry = _timedTaskRunner->StartTimedTask(RetryAfter(_retryDelay));
   _retryDelay = std::min(_retryDelay * 2.0f, MaxRetrySeconds);
 }
 
-vx::TimedTask AdsService::LoadAfter(float seconds) {
+vx::TimedTask AdsService::RetryAfter(float seconds) {
   for (float waited = 0.0f; waited < seconds; waited += vx::Time::UnscaledDelta())
     co_await vx::NextFrame();
   _retry = {};
-  LoadRewardedAd();
+  // A load cannot succeed before the network is up (a show that failed while it was down lands here too).
+  if (_isInitialized) LoadRewardedAd();
+  else InitializeNetwork();
 }
 
 // Each video uses up its load: until the next one has loaded, none is ready.
@@ -101,12 +108,15 @@ void AdsService::ShowRewardedVideo(std::function<void()> onVideoFinished) {
 void AdsService::OnInitializationComplete() {
   TraceCallback("OnInitializationComplete");
   vx::Log::Info("OnInitializationComplete");
+  _isInitialized = true;
+  _retryDelay = FirstRetrySeconds;
   LoadRewardedAd();
 }
 
 void AdsService::OnInitializationFailed(vx::AdsInitializationError error, std::string_view message) {
   TraceCallback("OnInitializationFailed", {vx::NameOf(error), message});
   vx::Log::Error(Joined({"Ads initialization failed: ", vx::NameOf(error), " - ", message}));
+  RetryLater();
 }
 
 void AdsService::OnAdLoaded(std::string_view placementId) {
@@ -122,7 +132,7 @@ void AdsService::OnAdFailedToLoad(std::string_view placementId, vx::AdsLoadError
   vx::Log::Error(Joined({"OnAdFailedToLoad: ", placementId, " ", vx::NameOf(error), " - ", message}));
   if (placementId != RewardedVideoPlacementId) return;
   SetReady(false);
-  RetryLoadLater();
+  RetryLater();
 }
 
 void AdsService::OnShowFailure(std::string_view placementId, vx::AdsShowError error, std::string_view message) {
@@ -132,7 +142,7 @@ void AdsService::OnShowFailure(std::string_view placementId, vx::AdsShowError er
   if (placementId != RewardedVideoPlacementId) return;
   // Whatever was loaded is not to be trusted any more: load afresh.
   SetReady(false);
-  RetryLoadLater();
+  RetryLater();
   _rewardedVideoFailed.Raise();
 }
 
@@ -151,7 +161,7 @@ void AdsService::OnShowComplete(std::string_view placementId, vx::ShowCompletion
   switch (showCompletionState) {
   case vx::ShowCompletionState::Unknown:
     vx::Log::Info("UNKNOWN");
-    RetryLoadLater();
+    RetryLater();
     _rewardedVideoFailed.Raise();
     return;
   case vx::ShowCompletionState::Completed:

@@ -18,9 +18,11 @@ class ITimedTaskRunner;
 
 // Initializes the advertising network at boot, keeps one rewarded video loaded for the one placement,
 // shows it on request and reports how it ended. The network answers on the main loop, in later frames, and
-// holds this service weakly as its listener. A load that fails, a show that fails and a video that ends in
-// an unknown state are followed by a new load after a delay of real time that doubles with each failure
-// in a row (FirstRetrySeconds up to MaxRetrySeconds), so one bad answer does not end the videos for good.
+// holds this service weakly as its listener. A failed initialization is followed by a new initialization,
+// and a load that fails, a show that fails and a video that ends in an unknown state by a new load, after a
+// delay of real time that doubles with each failure in a row (FirstRetrySeconds up to MaxRetrySeconds) and
+// starts again from FirstRetrySeconds once the network is up or a video has loaded: one bad answer, even at
+// start, does not end the videos for the whole session.
 //
 // Every callback is traced as "ad <callback> <args>" ("ad OnShowComplete Rewarded_Android Completed").
 class AdsService final : public IAdsService,
@@ -30,7 +32,7 @@ class AdsService final : public IAdsService,
 public:
   // The one placement used, on every platform.
   static constexpr const char* RewardedVideoPlacementId = "Rewarded_Android";
-  static constexpr float FirstRetrySeconds = 1.0f; // real seconds before the first new load after a failure
+  static constexpr float FirstRetrySeconds = 1.0f; // real seconds before the first retry after a failure
   static constexpr float MaxRetrySeconds = 32.0f;
 
   // Retries run as timed tasks on `timedTaskRunner` (the persistent bootstrapper); without one a failure
@@ -59,16 +61,19 @@ public:
   void OnShowComplete(std::string_view placementId, vx::ShowCompletionState showCompletionState) override;
 
 private:
+  void InitializeNetwork();
   void LoadRewardedAd();
   void SetReady(bool ready);
-  // Asks for a new load after the current retry delay, and doubles the delay for the next failure.
-  void RetryLoadLater();
+  // After the current retry delay, initializes the network again if it is not up, else loads a video; and
+  // doubles the delay for the next failure.
+  void RetryLater();
   // Real time: the windows that offer a video stop the game's clock.
-  vx::TimedTask LoadAfter(float seconds);
+  vx::TimedTask RetryAfter(float seconds);
 
   std::optional<std::string> _gameId;
   std::function<void()> _onVideoFinished; // of the video being shown; empty when none
   bool _isRewardedVideoReady = false;
+  bool _isInitialized = false; // the network reported its initialization complete
   vx::Event<> _rewardedVideoReady;
   vx::Event<> _rewardedVideoSkipped;
   vx::Event<> _rewardedVideoFailed;

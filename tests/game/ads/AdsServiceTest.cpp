@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -191,14 +194,51 @@ TEST_F(Ads, AShowFailureOnlyLogsAndKeepsTheCallbackForTheNextReport) {
   EXPECT_EQ(finishedCalls, 1);
 }
 
-TEST_F(Ads, AFailedInitializationIsLoggedAndNotRetried) {
-  Network().Script().NextInitialization(vx::AdAnswer::Fail);
+// A network that does not start at boot is asked again after the same growing delay as a failed load
+// (1, 2, 4 ... 32 s of real time): else no video is offered for the whole session.
+struct InitializationCase {
+  const char* name;
+  std::vector<vx::AdAnswer> answers; // of the first initializations; later ones succeed
+  float readyAfter;                  // seconds: the sum of the retry delays
+  friend void PrintTo(const InitializationCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class AdsInitialization : public Ads, public ::testing::WithParamInterface<InitializationCase> {};
+
+TEST_P(AdsInitialization, IsRetriedAfterAGrowingDelayUntilTheNetworkIsUp) {
+  const InitializationCase& c = GetParam();
+  for (vx::AdAnswer answer : c.answers)
+    Network().Script().NextInitialization(answer);
   ads.Initialize();
-  RunFrames(5);
-  EXPECT_TRUE(log.Contains(vx::LogLevel::Error, "InternalError - the network could not start"));
-  EXPECT_EQ(adTrace, (std::vector<std::string>{"OnInitializationFailed InternalError the network could not start"}));
-  EXPECT_EQ(SecondsUntilReady(10.0f), -1.0f);
+  const float ready = SecondsUntilReady(c.readyAfter + 10.0f);
+  EXPECT_GT(ready, c.readyAfter);
+  // Each answer takes a frame or two to arrive.
+  EXPECT_LT(ready, c.readyAfter + 0.1f + 0.05f * static_cast<float>(c.answers.size()));
+
+  const std::string failed = "OnInitializationFailed InternalError the network could not start";
+  EXPECT_EQ(std::count(adTrace.begin(), adTrace.end(), failed), static_cast<std::ptrdiff_t>(c.answers.size()));
+  EXPECT_EQ(adTrace.end()[-2], "OnInitializationComplete") << "then the first video loads";
+  EXPECT_TRUE(log.Contains(vx::LogLevel::Error, "Ads initialization failed: InternalError - the network could not start"));
+
+  // The network being up starts the delay over: a later failed load is retried after the first step.
+  Network().Script().NextLoad(vx::AdAnswer::Fail);
+  Watch(vx::AdShowOutcome::Complete);
+  const float again = SecondsUntilReady(40.0f);
+  EXPECT_GT(again, 0.9f);
+  EXPECT_LT(again, 1.2f);
 }
+
+using vx::AdAnswer;
+INSTANTIATE_TEST_SUITE_P(Ads, AdsInitialization,
+                         ::testing::Values(InitializationCase{"OnceFailed", {AdAnswer::Fail}, 1.0f},
+                                           InitializationCase{"ThreeTimesFailed",
+                                                              {AdAnswer::Fail, AdAnswer::Fail, AdAnswer::Fail},
+                                                              1.0f + 2.0f + 4.0f},
+                                           // The seventh delay stays at the cap: 32 s, not 64.
+                                           InitializationCase{"SevenTimesFailed",
+                                                              std::vector<AdAnswer>(7, AdAnswer::Fail),
+                                                              1.0f + 2.0f + 4.0f + 8.0f + 16.0f + 32.0f + 32.0f}),
+                         [](const ::testing::TestParamInfo<InitializationCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(Ads, AVideoLoadedForAnotherPlacementOnlyLogs) {
   ads.OnAdLoaded("Interstitial_Android");
