@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,15 +14,12 @@
 #include "game/services/AllServices.h"
 #include "game/services/gameloop/IGameLoopService.h"
 #include "support/GameFixture.h"
+#include "support/TestScreen.h"
 
 namespace voltrix {
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-  friend void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
-};
+using test::Screen;
 
 // Where the level's camera shows the robot, measured on the real level: the screen box of every mesh of
 // the robot (its rig, not the shadow under it), from the camera and the meshes' unit-cube bounds.

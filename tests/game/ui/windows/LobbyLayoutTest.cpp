@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,15 +10,12 @@
 #include "engine/ui/ReferenceScreen.h"
 #include "engine/ui/UILayout.h"
 #include "support/GameFixture.h"
+#include "support/TestScreen.h"
 
 namespace voltrix {
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-  friend void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
-};
+using test::Screen;
 
 // The lobby on phones from 16:9 to 20:9: the robot stands between the subtitle and the play button,
 // and the settings button keeps to the screen's top edge.
