@@ -1,47 +1,32 @@
 #include "table/BenchTable.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <spawn.h>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/SettingsStore.h"
-#include "game/services/AllServices.h"
 #include "support/AllocationCounter.h"
+#include "support/IdleLobby.h"
 #include "support/RunningLevel.h"
-
-extern char** environ;
+#include "table/ChildProcess.h"
+#include "table/TableRow.h"
+#include "table/WindowFrames.h"
 
 namespace voltrix::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Row {
-  std::string figure;
-  std::string value;
-};
-
-std::string Format(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 // Per-frame wall times of a stretch of frames, and what they allocated.
 class FrameSample {
@@ -79,16 +64,9 @@ double EmptyFrameMicros(std::size_t frames) {
 }
 
 double LobbyIdleFrameMicros(std::size_t frames) {
-  vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
-  auto engine = std::make_unique<vx::Engine>();
-  engine->GetScenes().LoadNow("00_Initial");
-  // The curtain covers the lobby for about 5 s after it loads; the lobby idles after that.
-  for (int i = 0; i < 8 * 60; ++i)
-    engine->Frame(RunningLevel::kFrame);
+  IdleLobby lobby;
   FrameSample sample(frames);
-  sample.Measure(frames, [&] { engine->Frame(RunningLevel::kFrame); });
-  engine.reset();
-  AllServices::Container().Clear();
+  sample.Measure(frames, [&] { lobby.Frame(); });
   return sample.MedianMicros();
 }
 
@@ -121,60 +99,6 @@ LevelFigures PlayLevel(const std::vector<double>& marks, const char* markUnit, d
   return figures;
 }
 
-// A child process of the game, its output read line by line.
-struct ChildRun {
-  std::optional<double> millisToLine; // until the first line containing the awaited words
-  long peakKilobytes = 0;
-  bool ok = false;
-};
-
-ChildRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& extraEnvironment,
-                 const std::string& awaited) {
-  ChildRun run;
-  int out[2];
-  if (pipe(out) != 0) return run;
-  std::vector<std::string> environment(extraEnvironment);
-  for (char** e = environ; *e != nullptr; ++e)
-    environment.emplace_back(*e);
-  std::vector<char*> argv, envp;
-  for (const std::string& a : args)
-    argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  for (const std::string& e : environment)
-    envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const Clock::time_point start = Clock::now();
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  if (spawned != 0) {
-    close(out[0]);
-    return run;
-  }
-  std::string pending;
-  char buffer[4096];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
-    if (run.millisToLine) continue; // drain the rest
-    pending.append(buffer, static_cast<std::size_t>(n));
-    if (!awaited.empty() && pending.find(awaited) != std::string::npos)
-      run.millisToLine = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  }
-  close(out[0]);
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) == pid) {
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.peakKilobytes = usage.ru_maxrss;
-  }
-  return run;
-}
-
 std::string Megabytes(const ChildRun& run) {
   return run.ok ? Format("%.1f MB", static_cast<double>(run.peakKilobytes) / 1024.0) : std::string("(did not run)");
 }
@@ -183,8 +107,8 @@ std::string Megabytes(const ChildRun& run) {
 
 int RunTable(bool quick) {
   vx::Log::SetStderrEnabled(false);
-  const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  const std::string game = (bin / "voltrix").string();
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+  const std::string game = (self.parent_path() / "voltrix").string();
   const std::filesystem::path scratch =
       std::filesystem::temp_directory_path() / ("voltrix-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(scratch);
@@ -211,7 +135,7 @@ int RunTable(bool quick) {
 
   std::vector<double> starts;
   for (int i = 0; i < (quick ? 1 : 7); ++i) {
-    const ChildRun run = RunGame({game, "--headless", "--trace", "--frames", "3", "--data-dir",
+    const ChildRun run = RunChild({game, "--headless", "--trace", "--frames", "3", "--data-dir",
                                   (scratch / ("start" + std::to_string(i))).string()},
                                  {}, " state LobbyState");
     if (run.millisToLine) starts.push_back(*run.millisToLine);
@@ -220,23 +144,18 @@ int RunTable(bool quick) {
   rows.push_back({"start-up to LobbyState, headless, median wall",
                   starts.empty() ? "(did not reach it)" : Format("%.1f ms", starts[starts.size() / 2])});
 
-  const ChildRun headless = RunGame({game, "--headless", "--seconds", quick ? "8" : "120", "--script", script,
+  const ChildRun headless = RunChild({game, "--headless", "--seconds", quick ? "8" : "120", "--script", script,
                                      "--data-dir", (scratch / "headless").string()},
                                     {}, "");
   rows.push_back(
       {std::string("peak resident memory, headless ") + (quick ? "8 s" : "120 s") + " run", Megabytes(headless)});
-  const ChildRun window = RunGame({game, "--frames", quick ? "30" : "600", "--script", script, "--mute", "--data-dir",
+  const ChildRun window = RunChild({game, "--frames", quick ? "30" : "600", "--script", script, "--mute", "--data-dir",
                                    (scratch / "window").string()},
                                   {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, "");
   rows.push_back({std::string("peak resident memory, window (offscreen), ") + (quick ? "30" : "600") + " frames",
                   Megabytes(window)});
-  // The window's drawing figures come with the renderer's work; their rows are kept so the table's shape
-  // stays the same when they arrive.
-  for (const char* slot :
-       {"window run frame 540x960, software rasteriser, one thread",
-        "window run frame 540x960, software rasteriser, all threads", "window lobby frame 540x960, software rasteriser",
-        "window draws per run frame", "empty window clear-and-swap frame"})
-    rows.push_back({slot, "(not measured yet)"});
+  const std::vector<Row> windowRows = WindowRows(self.string(), quick);
+  rows.insert(rows.end(), windowRows.begin(), windowRows.end());
 
   std::size_t width = 0;
   for (const Row& row : rows)

@@ -1,0 +1,92 @@
+#include "table/ChildProcess.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string_view>
+
+extern char** environ;
+
+namespace voltrix::bench {
+
+namespace {
+
+std::string_view NameOf(std::string_view variable) { return variable.substr(0, variable.find('=')); }
+
+// The table's environment with `changes` applied: a changed or removed name is dropped from the inherited
+// entries first, so the child sees one value for it.
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& changes) {
+  std::vector<std::string> environment;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string_view name = NameOf(*e);
+    const bool changed =
+        std::any_of(changes.begin(), changes.end(), [&](const std::string& c) { return NameOf(c) == name; });
+    if (!changed) environment.emplace_back(*e);
+  }
+  for (const std::string& change : changes)
+    if (change.find('=') != std::string::npos) environment.push_back(change);
+  return environment;
+}
+
+std::vector<char*> NullTerminated(const std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (const std::string& s : strings)
+    pointers.push_back(const_cast<char*>(s.c_str()));
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+} // namespace
+
+ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+                  const std::string& awaited) {
+  using Clock = std::chrono::steady_clock;
+  ChildRun run;
+  run.ending = "not started";
+  int out[2];
+  if (pipe(out) != 0) return run;
+  const std::vector<std::string> childEnvironment = ChildEnvironment(environment);
+  std::vector<char*> argv = NullTerminated(args);
+  std::vector<char*> envp = NullTerminated(childEnvironment);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const Clock::time_point start = Clock::now();
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    return run;
+  }
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+    // Only the new bytes and the tail before them can complete the awaited words.
+    const std::size_t from = run.output.size() - std::min(run.output.size(), awaited.size());
+    run.output.append(buffer, static_cast<std::size_t>(n));
+    if (!run.millisToLine && !awaited.empty() && run.output.find(awaited, from) != std::string::npos)
+      run.millisToLine = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  }
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) {
+    run.ending = "lost";
+    return run;
+  }
+  run.peakKilobytes = usage.ru_maxrss;
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  run.ending = WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
+                                 : "signal " + std::to_string(WTERMSIG(status));
+  return run;
+}
+
+} // namespace voltrix::bench

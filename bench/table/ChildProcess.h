@@ -1,0 +1,24 @@
+#pragma once
+// ChildProcess: runs a program of the table (the game, or this benchmark in one of its measuring modes) as a
+// child process, its standard output read to the end, its standard error dropped.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace voltrix::bench {
+
+struct ChildRun {
+  std::string output;                 // all the child wrote to its standard output
+  std::optional<double> millisToLine; // from the start to the first output containing the awaited words
+  long peakKilobytes = 0;             // the child's maximum resident set
+  bool ok = false;                    // it ran and exited with 0
+  std::string ending;                 // how it ended when not ok: "exit code 3", "signal 11", "not started"
+};
+
+// `environment` changes the table's own environment for the child: "NAME=value" sets a variable, a bare
+// "NAME" removes it. `awaited` may be empty (nothing is timed).
+ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+                  const std::string& awaited);
+
+} // namespace voltrix::bench

@@ -1,0 +1,227 @@
+#include "table/WindowFrames.h"
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "app/core/Options.h"
+#include "app/render/FontFile.h"
+#include "app/render/Letterbox.h"
+#include "app/render/Renderer.h"
+#include "app/sdl/SdlLibrary.h"
+#include "app/sdl/SdlWindow.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "support/IdleLobby.h"
+#include "support/RunningLevel.h"
+#include "table/ChildProcess.h"
+
+namespace voltrix::bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct FrameCounts {
+  int warmUp;               // frames drawn before any is timed (shaders, buffers, the sky's texture)
+  int measured;             // frames timed, each beside an empty frame
+  float levelWarmUpSeconds; // of play before the level is first drawn
+};
+
+// Wall times of single frames, in milliseconds.
+class Millis {
+public:
+  explicit Millis(int frames) { _samples.reserve(static_cast<std::size_t>(frames)); }
+
+  template <class Frame> void Time(Frame&& frame) {
+    const Clock::time_point start = Clock::now();
+    frame();
+    _samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+
+  double Median() {
+    const auto middle = _samples.begin() + static_cast<std::ptrdiff_t>(_samples.size() / 2);
+    std::nth_element(_samples.begin(), middle, _samples.end());
+    return *middle;
+  }
+
+private:
+  std::vector<double> _samples;
+};
+
+// Every frame ends with glFinish: a swap of SDL's offscreen window does not wait for the rasteriser, and a
+// frame is only done when its pixels are.
+void EmptyFrame(app::SdlWindow& window, glm::ivec2 size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, size.x, size.y);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  window.Swap();
+  glFinish();
+}
+
+// The window's frames of `scene` (the game's frame, its drawing, the swap), each timed beside an empty
+// frame so that both see the same load. Returns the draw calls of the last frame.
+template <class Scene>
+int MeasureScene(Scene& scene, app::SdlWindow& window, const std::vector<std::uint8_t>& font,
+                 const FrameCounts& counts, Millis& frames, Millis& empties) {
+  const glm::ivec2 size = window.DrawableSize();
+  const app::Viewport viewport = app::FitLetterbox(size.x, size.y);
+  scene.Engine().SetScreenSize(viewport.width, viewport.height);
+  app::Renderer renderer(font, app::RenderLook::LoadFrom(scene.Engine().Config().assetsDirectory));
+  const auto frame = [&] {
+    scene.Frame();
+    renderer.Draw(scene.Engine(), 0, size, viewport);
+    window.Swap();
+    glFinish();
+  };
+  for (int i = 0; i < counts.warmUp; ++i) {
+    frame();
+    EmptyFrame(window, size);
+  }
+  for (int i = 0; i < counts.measured; ++i) {
+    frames.Time(frame);
+    empties.Time([&] { EmptyFrame(window, size); });
+  }
+  return renderer.DrawCallsLastFrame();
+}
+
+int Measure(const FrameCounts& counts) {
+  app::SdlLibrary sdl;
+  std::string error;
+  if (!sdl.Start(SDL_INIT_VIDEO, error)) {
+    std::printf("no-gl no video: %s\n", error.c_str());
+    return 0;
+  }
+  std::unique_ptr<app::SdlWindow> window;
+  try {
+    window = std::make_unique<app::SdlWindow>("Voltrix Runner benchmark", app::Options{}.width, app::Options{}.height);
+  } catch (const std::runtime_error& e) {
+    std::printf("no-gl %s\n", e.what());
+    return 0;
+  }
+  const glm::ivec2 size = window->DrawableSize();
+  std::printf("renderer %s\nsize %dx%d\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), size.x, size.y);
+  const std::vector<std::uint8_t> font = app::ReadFontFile(app::FontFile(app::Options{}));
+  Millis empties(2 * counts.measured), run(counts.measured), lobby(counts.measured);
+  int draws = 0;
+  {
+    RunningLevel level(counts.levelWarmUpSeconds);
+    draws = MeasureScene(level, *window, font, counts, run, empties);
+  }
+  {
+    IdleLobby idle;
+    MeasureScene(idle, *window, font, counts, lobby, empties);
+  }
+  std::printf("empty %.3f\nrun %.3f\nlobby %.3f\ndraws %d\n", empties.Median(), run.Median(), lobby.Median(), draws);
+  return 0;
+}
+
+// The rest of the line after "`key` " in the child's output.
+std::optional<std::string> Field(std::string_view output, std::string_view key) {
+  for (std::size_t at = 0; at < output.size();) {
+    std::size_t end = output.find('\n', at);
+    if (end == std::string_view::npos) end = output.size();
+    const std::string_view line = output.substr(at, end - at);
+    if (line.size() > key.size() && line.substr(0, key.size()) == key && line[key.size()] == ' ')
+      return std::string(line.substr(key.size() + 1));
+    at = end + 1;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> NumberField(std::string_view output, std::string_view key) {
+  const std::optional<std::string> text = Field(output, key);
+  if (!text) return std::nullopt;
+  try {
+    return std::stod(*text);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// One child's figures, or why there are none.
+struct WindowReport {
+  std::string failure; // the value every row of the child shows instead of a figure; empty when it measured
+  std::string renderer, size;
+  double empty = 0.0, run = 0.0, lobby = 0.0; // milliseconds, medians
+  double draws = 0.0;
+};
+
+WindowReport ReadReport(const ChildRun& child) {
+  WindowReport report;
+  if (const std::optional<std::string> reason = Field(child.output, "no-gl")) {
+    report.failure = "(no GL context: " + *reason + ")";
+    return report;
+  }
+  const std::optional<double> empty = NumberField(child.output, "empty"), run = NumberField(child.output, "run"),
+                              lobby = NumberField(child.output, "lobby"), draws = NumberField(child.output, "draws");
+  if (const std::optional<std::string> error = Field(child.output, "error")) {
+    report.failure = "(did not run: " + *error + ")";
+    return report;
+  }
+  if (!child.ok || !empty || !run || !lobby || !draws) {
+    report.failure = "(did not run: " + (child.ok ? std::string("its figures are missing") : child.ending) + ")";
+    return report;
+  }
+  report.renderer = Field(child.output, "renderer").value_or("?");
+  report.size = Field(child.output, "size").value_or("?");
+  report.empty = *empty;
+  report.run = *run;
+  report.lobby = *lobby;
+  report.draws = *draws;
+  return report;
+}
+
+WindowReport MeasureInChild(const std::string& bench, bool quick, const std::string& threads) {
+  std::vector<std::string> args{bench, "--window-frames"};
+  if (quick) args.emplace_back("--quick");
+  return ReadReport(RunChild(args, {"SDL_VIDEODRIVER=offscreen", threads}, ""));
+}
+
+void AddRows(std::vector<Row>& rows, const WindowReport& report, const std::string& threads) {
+  const std::string size = report.failure.empty() ? report.size : "540x960";
+  const auto row = [&](const std::string& figure, const std::string& value) {
+    rows.push_back({figure, report.failure.empty() ? value : report.failure});
+  };
+  row("empty window clear-and-swap " + size + ", " + threads + ", median", Format("%.2f ms", report.empty));
+  row("window run frame " + size + ", " + threads + ", median", Format("%.1f ms", report.run));
+  row("window run frame / empty window, " + threads,
+      Format("%.0f x", report.empty > 0.0 ? report.run / report.empty : 0.0));
+  row("window lobby frame " + size + ", " + threads + ", median", Format("%.1f ms", report.lobby));
+}
+
+} // namespace
+
+int MeasureWindowFrames(bool quick) {
+  vx::Log::SetStderrEnabled(false);
+  try {
+    return Measure(quick ? FrameCounts{3, 8, 2.0f} : FrameCounts{20, 120, 40.0f});
+  } catch (const std::exception& e) {
+    std::printf("error %s\n", e.what());
+    return 1;
+  }
+}
+
+std::vector<Row> WindowRows(const std::string& bench, bool quick) {
+  // LP_NUM_THREADS=0 rasterises on the calling thread; without it the rasteriser uses every core.
+  const WindowReport one = MeasureInChild(bench, quick, "LP_NUM_THREADS=0");
+  const WindowReport all = MeasureInChild(bench, quick, "LP_NUM_THREADS");
+  const WindowReport& any = one.failure.empty() ? one : all;
+  std::vector<Row> rows;
+  rows.push_back({"window GL renderer (SDL offscreen driver)", any.failure.empty() ? any.renderer : any.failure});
+  AddRows(rows, one, "one thread");
+  AddRows(rows, all, "all threads");
+  rows.push_back({"window draws per run frame", any.failure.empty() ? Format("%.0f", any.draws) : any.failure});
+  return rows;
+}
+
+} // namespace voltrix::bench
