@@ -20,6 +20,7 @@
 #include "support/IdleLobby.h"
 #include "support/RunningLevel.h"
 #include "table/ChildProcess.h"
+#include "table/FrameTimes.h"
 #include "table/TableRow.h"
 #include "table/WindowFrames.h"
 
@@ -31,26 +32,22 @@ using Clock = std::chrono::steady_clock;
 // Per-frame wall times of a stretch of frames, and what they allocated.
 class FrameSample {
 public:
-  explicit FrameSample(std::size_t frames) { _micros.reserve(frames); }
+  explicit FrameSample(std::size_t frames) : _times(frames) {}
 
   template <class Frame> void Measure(std::size_t frames, Frame&& frame) {
     const vx::test::CountAllocations count;
-    for (std::size_t i = 0; i < frames; ++i) {
-      const Clock::time_point start = Clock::now();
-      frame();
-      _micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
+    for (std::size_t i = 0; i < frames; ++i)
+      _times.Time(frame);
     _allocations = count.Count();
   }
 
-  double MedianMicros() {
-    std::nth_element(_micros.begin(), _micros.begin() + static_cast<std::ptrdiff_t>(_micros.size() / 2), _micros.end());
-    return _micros[_micros.size() / 2];
+  double MedianMicros() { return _times.MedianMicros(); }
+  double AllocationsPerFrame() const {
+    return static_cast<double>(_allocations) / static_cast<double>(_times.Count());
   }
-  double AllocationsPerFrame() const { return static_cast<double>(_allocations) / static_cast<double>(_micros.size()); }
 
 private:
-  std::vector<double> _micros;
+  FrameTimes _times;
   std::size_t _allocations = 0;
 };
 

@@ -3,8 +3,6 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -23,38 +21,16 @@
 #include "support/IdleLobby.h"
 #include "support/RunningLevel.h"
 #include "table/ChildProcess.h"
+#include "table/FrameTimes.h"
 
 namespace voltrix::bench {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 struct FrameCounts {
   int warmUp;               // frames drawn before any is timed (shaders, buffers, the sky's texture)
   int measured;             // frames timed, each beside an empty frame
   float levelWarmUpSeconds; // of play before the level is first drawn
-};
-
-// Wall times of single frames, in milliseconds.
-class Millis {
-public:
-  explicit Millis(int frames) { _samples.reserve(static_cast<std::size_t>(frames)); }
-
-  template <class Frame> void Time(Frame&& frame) {
-    const Clock::time_point start = Clock::now();
-    frame();
-    _samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-
-  double Median() {
-    const auto middle = _samples.begin() + static_cast<std::ptrdiff_t>(_samples.size() / 2);
-    std::nth_element(_samples.begin(), middle, _samples.end());
-    return *middle;
-  }
-
-private:
-  std::vector<double> _samples;
 };
 
 // Every frame ends with glFinish: a swap of SDL's offscreen window does not wait for the rasteriser, and a
@@ -72,7 +48,7 @@ void EmptyFrame(app::SdlWindow& window, glm::ivec2 size) {
 // frame so that both see the same load. Returns the draw calls of the last frame.
 template <class Scene>
 int MeasureScene(Scene& scene, app::SdlWindow& window, const std::vector<std::uint8_t>& font,
-                 const FrameCounts& counts, Millis& frames, Millis& empties) {
+                 const FrameCounts& counts, FrameTimes& frames, FrameTimes& empties) {
   const glm::ivec2 size = window.DrawableSize();
   const app::Viewport viewport = app::FitLetterbox(size.x, size.y);
   scene.Engine().SetScreenSize(viewport.width, viewport.height);
@@ -111,17 +87,20 @@ int Measure(const FrameCounts& counts) {
   const glm::ivec2 size = window->DrawableSize();
   std::printf("renderer %s\nsize %dx%d\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), size.x, size.y);
   const std::vector<std::uint8_t> font = app::ReadFontFile(app::FontFile(app::Options{}));
-  Millis empties(2 * counts.measured), run(counts.measured), lobby(counts.measured);
+  const auto measured = static_cast<std::size_t>(counts.measured);
+  FrameTimes empties(2 * measured), run(measured), lobby(measured);
   int draws = 0;
   {
     RunningLevel level(counts.levelWarmUpSeconds);
     draws = MeasureScene(level, *window, font, counts, run, empties);
   }
+  vx::Log::SetStderrEnabled(false); // the level's teardown turned it on again
   {
     IdleLobby idle;
     MeasureScene(idle, *window, font, counts, lobby, empties);
   }
-  std::printf("empty %.3f\nrun %.3f\nlobby %.3f\ndraws %d\n", empties.Median(), run.Median(), lobby.Median(), draws);
+  std::printf("empty %.3f\nrun %.3f\nlobby %.3f\ndraws %d\n", empties.MedianMillis(), run.MedianMillis(), lobby.MedianMillis(),
+              draws);
   return 0;
 }
 
