@@ -3,11 +3,13 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/headless/ObjectPath.h"
 #include "app/render/GlErrors.h"
 #include "app/render/Letterbox.h"
 #include "app/window/FramePacer.h"
+#include "app/core/BackKey.h"
 #include "app/core/PauseOnFocusLoss.h"
 #include "engine/ads/AdsNetwork.h"
 #include "engine/platform/Device.h"
@@ -48,6 +50,7 @@ WebRun::~WebRun() {
 void WebRun::Start() {
   _host.Boot();
   emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKeyDown);
   emscripten_request_animation_frame_loop(OnAnimationFrame, this);
 }
 
@@ -62,6 +65,13 @@ EM_BOOL WebRun::OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* e
   else
     self.OnShown();
   return EM_FALSE;
+}
+
+// Only Escape is taken from the page (other keys keep their browser meaning), and not its key repeat.
+EM_BOOL WebRun::OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* run) {
+  if (std::string_view(event->key) != "Escape") return EM_FALSE;
+  if (!event->repeat) static_cast<WebRun*>(run)->OnBack();
+  return EM_TRUE;
 }
 
 bool WebRun::Frame(double nowMilliseconds) {
@@ -106,6 +116,13 @@ void WebRun::OnShown() {
   _hidden = false;
   _previousFrame.reset(); // the time away is not a frame
   _audio.ResumeAll();
+}
+
+void WebRun::OnBack() {
+  if (_host.Engine().Ads().ShowingVideo() != nullptr) return; // a video has its own skip button
+  _router.Cancel();
+  // A page cannot close itself: the lobby's quit leaves it as it is.
+  OnBackKey(_host.Engine().GetWorld());
 }
 
 bool WebRun::Finished() const {

@@ -2,7 +2,8 @@
 // WebRun: the game in the page. Each of the browser's animation frames: the canvas fitted to the page ->
 // the engine's frame at the real frame time (the browser's frame clock, clamped as the window's) -> draw.
 // Touch and mouse arrive between frames and go through the same letterbox as the window's. The page going
-// into the background opens the pause window, as the window's focus loss does, and holds the sound.
+// into the background opens the pause window, as the window's focus loss does, and holds the sound. Escape
+// does what Esc does in the window (BackKey), but in the lobby, where the window quits, the page stays.
 // --seconds/--frames end the loop; the page stays as it was drawn last.
 
 #include <emscripten/html5.h>
@@ -46,11 +47,13 @@ public:
 private:
   static EM_BOOL OnAnimationFrame(double nowMilliseconds, void* run);
   static EM_BOOL OnVisibilityChange(int eventType, const EmscriptenVisibilityChangeEvent* event, void* run);
+  static EM_BOOL OnKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* run);
 
   bool Frame(double nowMilliseconds);
   void FitViewport();
   void OnHidden();
   void OnShown();
+  void OnBack();
   bool Finished() const;
   void Vibrate();
 

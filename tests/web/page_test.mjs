@@ -1,6 +1,6 @@
 // The game's page in headless Chromium: it loads its data and boots to the lobby, a tap on the play button
 // starts a run (the trace goes to the browser's console), the run is drawn on the canvas, the progress is
-// saved in the page's local storage, and the loading line is gone.
+// saved in the page's local storage, the loading line is gone, and Escape pauses the run and resumes it.
 //   node page_test.mjs PAGE_DIR SCREENSHOT.png
 // Exits 0 on success, 1 with the reason (and the console's last lines) otherwise.
 
@@ -32,6 +32,11 @@ try {
   if (!status) throw new Error("the loading line is still shown");
   const glErrors = lines.filter((line) => line.includes("GL error"));
   if (glErrors.length > 0) throw new Error("GL reported errors: " + glErrors.join("; "));
+  // Escape as in the window: the run pauses, and the pause window closes again.
+  await page.keyboard.press("Escape");
+  await waitForLine(lines, / window Pause open$/, 10, errors);
+  await page.keyboard.press("Escape");
+  await waitForLine(lines, / window Pause close$/, 10, errors);
   if (errors.length > 0) throw new Error("the page failed: " + errors.join("; "));
 } catch (error) {
   failure = error;
@@ -42,4 +47,4 @@ if (failure) {
   console.error(`page test: ${failure.message}\nlast console lines:\n  ${lines.slice(-25).join("\n  ")}`);
   process.exit(1);
 }
-console.log(`page test: lobby, play, run drawn; ${lines.length} console lines`);
+console.log(`page test: lobby, play, run drawn, Escape pauses and resumes; ${lines.length} console lines`);
