@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -44,11 +46,17 @@ void EmptyFrame(app::SdlWindow& window, glm::ivec2 size) {
   glFinish();
 }
 
+struct SceneFigures {
+  explicit SceneFigures(std::size_t count) : frames(count) {}
+  FrameTimes frames;
+  int draws = 0; // of the last frame
+};
+
 // The window's frames of `scene` (the game's frame, its drawing, the swap), each timed beside an empty
-// frame so that both see the same load. Returns the draw calls of the last frame.
+// frame so that both see the same load.
 template <class Scene>
-int MeasureScene(Scene& scene, app::SdlWindow& window, const std::vector<std::uint8_t>& font,
-                 const FrameCounts& counts, FrameTimes& frames, FrameTimes& empties) {
+void MeasureScene(Scene& scene, app::SdlWindow& window, const std::vector<std::uint8_t>& font,
+                  const FrameCounts& counts, SceneFigures& figures, FrameTimes& empties) {
   const glm::ivec2 size = window.DrawableSize();
   const app::Viewport viewport = app::FitLetterbox(size.x, size.y);
   scene.Engine().SetScreenSize(viewport.width, viewport.height);
@@ -64,10 +72,14 @@ int MeasureScene(Scene& scene, app::SdlWindow& window, const std::vector<std::ui
     EmptyFrame(window, size);
   }
   for (int i = 0; i < counts.measured; ++i) {
-    frames.Time(frame);
+    figures.frames.Time(frame);
     empties.Time([&] { EmptyFrame(window, size); });
   }
-  return renderer.DrawCallsLastFrame();
+  figures.draws = renderer.DrawCallsLastFrame();
+}
+
+void PrintFigures(const char* scene, SceneFigures& figures) {
+  std::printf("%s %.3f\n%s-draws %d\n", scene, figures.frames.MedianMillis(), scene, figures.draws);
 }
 
 int Measure(const FrameCounts& counts) {
@@ -88,19 +100,20 @@ int Measure(const FrameCounts& counts) {
   std::printf("renderer %s\nsize %dx%d\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), size.x, size.y);
   const std::vector<std::uint8_t> font = app::ReadFontFile(app::FontFile(app::Options{}));
   const auto measured = static_cast<std::size_t>(counts.measured);
-  FrameTimes empties(2 * measured), run(measured), lobby(measured);
-  int draws = 0;
+  FrameTimes empties(2 * measured);
+  SceneFigures run(measured), lobby(measured);
   {
     RunningLevel level(counts.levelWarmUpSeconds);
-    draws = MeasureScene(level, *window, font, counts, run, empties);
+    MeasureScene(level, *window, font, counts, run, empties);
   }
   vx::Log::SetStderrEnabled(false); // the level's teardown turned it on again
   {
     IdleLobby idle;
     MeasureScene(idle, *window, font, counts, lobby, empties);
   }
-  std::printf("empty %.3f\nrun %.3f\nlobby %.3f\ndraws %d\n", empties.MedianMillis(), run.MedianMillis(), lobby.MedianMillis(),
-              draws);
+  std::printf("empty %.3f\n", empties.MedianMillis());
+  PrintFigures("run", run);
+  PrintFigures("lobby", lobby);
   return 0;
 }
 
@@ -131,8 +144,8 @@ std::optional<double> NumberField(std::string_view output, std::string_view key)
 struct WindowReport {
   std::string failure; // the value every row of the child shows instead of a figure; empty when it measured
   std::string renderer, size;
-  double empty = 0.0, run = 0.0, lobby = 0.0; // milliseconds, medians
-  double draws = 0.0;
+  std::map<std::string, double, std::less<>> numbers; // by their keys in the child's output
+  double operator[](std::string_view key) const { return numbers.find(key)->second; }
 };
 
 WindowReport ReadReport(const ChildRun& child) {
@@ -141,22 +154,20 @@ WindowReport ReadReport(const ChildRun& child) {
     report.failure = "(no GL context: " + *reason + ")";
     return report;
   }
-  const std::optional<double> empty = NumberField(child.output, "empty"), run = NumberField(child.output, "run"),
-                              lobby = NumberField(child.output, "lobby"), draws = NumberField(child.output, "draws");
   if (const std::optional<std::string> error = Field(child.output, "error")) {
     report.failure = "(did not run: " + *error + ")";
     return report;
   }
-  if (!child.ok || !empty || !run || !lobby || !draws) {
-    report.failure = "(did not run: " + (child.ok ? std::string("its figures are missing") : child.ending) + ")";
-    return report;
+  for (const char* key : {"empty", "run", "run-draws", "lobby", "lobby-draws"}) {
+    const std::optional<double> number = NumberField(child.output, key);
+    if (!number || !child.ok) {
+      report.failure = "(did not run: " + (child.ok ? std::string("its figures are missing") : child.ending) + ")";
+      return report;
+    }
+    report.numbers.emplace(key, *number);
   }
   report.renderer = Field(child.output, "renderer").value_or("?");
   report.size = Field(child.output, "size").value_or("?");
-  report.empty = *empty;
-  report.run = *run;
-  report.lobby = *lobby;
-  report.draws = *draws;
   return report;
 }
 
@@ -168,14 +179,14 @@ WindowReport MeasureInChild(const std::string& bench, bool quick, const std::str
 
 void AddRows(std::vector<Row>& rows, const WindowReport& report, const std::string& threads) {
   const std::string size = report.failure.empty() ? report.size : "540x960";
-  const auto row = [&](const std::string& figure, const std::string& value) {
-    rows.push_back({figure, report.failure.empty() ? value : report.failure});
+  const auto row = [&](const std::string& figure, const char* format, const char* key) {
+    rows.push_back({figure, report.failure.empty() ? Format(format, report[key]) : report.failure});
   };
-  row("empty window clear-and-swap " + size + ", " + threads + ", median", Format("%.2f ms", report.empty));
-  row("window run frame " + size + ", " + threads + ", median", Format("%.1f ms", report.run));
-  row("window run frame / empty window, " + threads,
-      Format("%.0f x", report.empty > 0.0 ? report.run / report.empty : 0.0));
-  row("window lobby frame " + size + ", " + threads + ", median", Format("%.1f ms", report.lobby));
+  row("empty window clear-and-swap " + size + ", " + threads + ", median", "%.2f ms", "empty");
+  row("window run frame " + size + ", " + threads + ", median", "%.1f ms", "run");
+  rows.push_back({"window run frame / empty window, " + threads,
+                  report.failure.empty() ? Format("%.0f x", report["run"] / report["empty"]) : report.failure});
+  row("window lobby frame " + size + ", " + threads + ", median", "%.1f ms", "lobby");
 }
 
 } // namespace
@@ -199,7 +210,9 @@ std::vector<Row> WindowRows(const std::string& bench, bool quick) {
   rows.push_back({"window GL renderer (SDL offscreen driver)", any.failure.empty() ? any.renderer : any.failure});
   AddRows(rows, one, "one thread");
   AddRows(rows, all, "all threads");
-  rows.push_back({"window draws per run frame", any.failure.empty() ? Format("%.0f", any.draws) : any.failure});
+  for (const char* scene : {"run", "lobby"})
+    rows.push_back({std::string("window draws per ") + scene + " frame",
+                    any.failure.empty() ? Format("%.0f", any[std::string(scene) + "-draws"]) : any.failure});
   return rows;
 }
 
