@@ -97,7 +97,7 @@ LevelFigures PlayLevel(const std::vector<double>& marks, const char* markUnit, d
 }
 
 std::string Megabytes(const ChildRun& run) {
-  return run.ok ? Format("%.1f MB", static_cast<double>(run.peakKilobytes) / 1024.0) : std::string("(did not run)");
+  return run.ok ? Format("%.1f MB", static_cast<double>(run.peakKilobytes) / 1024.0) : "(did not run: " + run.ending + ")";
 }
 
 } // namespace
