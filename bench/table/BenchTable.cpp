@@ -96,6 +96,12 @@ LevelFigures PlayLevel(const std::vector<double>& marks, const char* markUnit, d
   return figures;
 }
 
+// The machine's load over the last minute: the figures swing with it on a shared machine.
+double LoadAverage() {
+  double load = 0.0;
+  return getloadavg(&load, 1) == 1 ? load : 0.0;
+}
+
 std::string Megabytes(const ChildRun& run) {
   return run.ok ? Format("%.1f MB", static_cast<double>(run.peakKilobytes) / 1024.0) : "(did not run: " + run.ending + ")";
 }
@@ -112,11 +118,7 @@ int RunTable(bool quick) {
   const std::string script = (scratch / "play.script").string();
   std::ofstream(script) << "when window Lobby open then +6 tap LobbyWindow/PlayButton\n";
 
-  char host[256] = "?";
-  gethostname(host, sizeof host - 1);
-  std::printf("Voltrix Runner benchmarks on %s, %u cores%s\n\n", host, std::thread::hardware_concurrency(),
-              quick ? " (--quick: seconds instead of minutes, figures not comparable)" : "");
-
+  const double loadAtStart = LoadAverage();
   const std::size_t frames = quick ? 30 : 1200; // frames measured at each point
   std::vector<Row> rows;
   const double empty = EmptyFrameMicros(quick ? 300 : 20000);
@@ -154,6 +156,11 @@ int RunTable(bool quick) {
   const std::vector<Row> windowRows = WindowRows(self.string(), quick);
   rows.insert(rows.end(), windowRows.begin(), windowRows.end());
 
+  char host[256] = "?";
+  gethostname(host, sizeof host - 1);
+  std::printf("Voltrix Runner benchmarks on %s, %u cores, load average %.1f at the start and %.1f at the end%s\n\n",
+              host, std::thread::hardware_concurrency(), loadAtStart, LoadAverage(),
+              quick ? " (--quick: seconds instead of minutes, figures not comparable)" : "");
   std::size_t width = 0;
   for (const Row& row : rows)
     width = std::max(width, row.figure.size());
