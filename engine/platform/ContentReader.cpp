@@ -39,10 +39,30 @@ ContentReader::ContentReader(const Json& object, std::string file, std::string p
   if (!_object.is_object()) FailHere("expected an object");
 }
 
+namespace {
+
+// The members in file order, by place (the object type's own operator[] takes a key).
+const Json::object_t::Container& MembersOf(const Json& object) { return object.get_ref<const Json::object_t&>(); }
+
+} // namespace
+
+std::size_t ContentReader::Find(std::string_view name) const {
+  const Json::object_t::Container& members = MembersOf(_object);
+  for (std::size_t i = 0; i < members.size(); ++i)
+    if (members[i].first == name) return i;
+  return kAbsent;
+}
+
 const Json* ContentReader::Take(const char* name) {
-  _read.insert(name);
-  auto it = _object.find(name);
-  return it == _object.end() ? nullptr : &*it;
+  const std::size_t i = Find(name);
+  if (i == kAbsent) return nullptr;
+  if (i < 64) {
+    _readFirst |= std::uint64_t{1} << i;
+  } else {
+    _readRest.resize(_object.size() - 64);
+    _readRest[i - 64] = true;
+  }
+  return &MembersOf(_object)[i].second;
 }
 
 void ContentReader::Fail(std::string_view field, std::string_view message) const {
@@ -131,8 +151,11 @@ std::vector<std::string> ContentReader::Keys() const {
 }
 
 void ContentReader::CheckAllRead() const {
-  for (auto it = _object.begin(); it != _object.end(); ++it)
-    if (!_read.contains(it.key())) Fail(it.key(), "unknown field");
+  const Json::object_t::Container& members = MembersOf(_object);
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const bool read = i < 64 ? (_readFirst >> i & 1u) != 0 : i - 64 < _readRest.size() && _readRest[i - 64];
+    if (!read) Fail(members[i].first, "unknown field");
+  }
 }
 
 } // namespace vx

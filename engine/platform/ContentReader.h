@@ -17,7 +17,6 @@
 #include <glm/glm.hpp>
 #include <initializer_list>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -116,7 +115,7 @@ public:
   // An array of objects, each read by `read(reader, index)`; absent reads as empty.
   void Objects(const char* name, const std::function<void(ContentReader&, std::size_t)>& read);
 
-  bool Has(const char* name) const { return _object.contains(name); }
+  bool Has(const char* name) const { return Find(name) != kAbsent; }
   // The object's keys, in file order (for objects keyed by name, such as colour properties).
   std::vector<std::string> Keys() const;
   // For fields with a shape of their own (curves, tables); marks the field read. Errors go through Fail.
@@ -169,10 +168,17 @@ private:
   static bool ReadValue(const Json& v, std::vector<float>& out);
   static bool ReadValue(const Json& v, std::vector<std::string>& out);
 
+  static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+  // The place of `name` among the object's members, or kAbsent.
+  std::size_t Find(std::string_view name) const;
+
   const Json& _object;
   std::string _file;
   std::string _path;
-  std::set<std::string, std::less<>> _read;
+  // Which members were read, by their place in the object: a reader is made for every object of every
+  // template, so this is a word rather than a set of names.
+  std::uint64_t _readFirst = 0; // bit i: member i, for the first 64
+  std::vector<bool> _readRest;  // members 64 on, sized when first needed
 };
 
 } // namespace vx

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
+#include "engine/platform/PlainJsonParser.h"
 #include "engine/platform/ShortestDecimal.h"
 
 namespace vx {
@@ -108,12 +108,16 @@ Json LoadJsonFile(const std::filesystem::path& file) {
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (!ec && size > kMaxContentFileBytes)
     throw ContentError(file.string() + ": larger than " + std::to_string(kMaxContentFileBytes >> 20) + " MB");
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string content;
+  if (!ec) content.reserve(static_cast<std::size_t>(size));
+  char buffer[16384];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    content.append(buffer, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     throw ContentError(file.string() + ": cannot read file");
   }
-  const std::string content = text.str();
+  if (std::optional<Json> plain = ParsePlainJson(content)) return std::move(*plain);
+  // Not plain, sound JSON: the full parser names the first fault (and reads the few shapes the plain one leaves).
   try {
     return Json::parse(content.begin(), content.end(), DuplicateKeyFinder(file.string()));
   } catch (const Json::exception& e) {
