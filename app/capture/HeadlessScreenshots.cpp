@@ -14,7 +14,7 @@
 namespace voltrix::app {
 
 HeadlessScreenshots::HeadlessScreenshots(const Options& options)
-    : _schedule(options), _font(ReadFontFile(FontFile(options))) {}
+    : _schedule(options), _font(ReadFontFile(FontFile(options))), _samples(options.samples) {}
 
 HeadlessScreenshots::~HeadlessScreenshots() {
   _framebuffer.reset();
@@ -35,7 +35,7 @@ void HeadlessScreenshots::Take(vx::Engine& engine, const std::string& file) {
   const glm::ivec2 size(engine.ScreenWidth(), engine.ScreenHeight());
   if (!_context) {
     _context = std::make_unique<EglOffscreenContext>();
-    _renderer = std::make_unique<Renderer>(_font, RenderLook::LoadFrom(engine.Config().assetsDirectory));
+    _renderer = std::make_unique<Renderer>(_font, RenderLook::LoadFrom(engine.Config().assetsDirectory), _samples);
   }
   if (!_framebuffer || _framebuffer->Size() != size) _framebuffer = std::make_unique<OffscreenFramebuffer>(size);
   // The engine's screen is the whole picture, as headless input sees it (the UI fits itself inside).

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/capture/ScreenshotSchedule.h"
@@ -30,6 +31,7 @@ private:
 
   ScreenshotSchedule _schedule;
   std::vector<std::uint8_t> _font;
+  std::optional<int> _samples; // the command line's antialiasing
   // Made for the first screenshot, in this order, and released in the opposite one.
   std::unique_ptr<EglOffscreenContext> _context;
   std::unique_ptr<Renderer> _renderer;

@@ -113,6 +113,10 @@ void DeclareFlags(CLI::App& cli, Options& o) {
       ->check(NotEmpty().application_index(1));
   Named(cli.add_option("--font", o.fontFile, "TrueType font of the texts (default DejaVu Sans)"), "FILE")
       ->check(NotEmpty());
+  Named(cli.add_option("--samples", o.samples,
+                       "multisampling: N samples a pixel, 0 for none (default 4 on a GPU, 0 on a software one)"),
+        "N")
+      ->transform(WholeNumber(0, 16, "needs a whole number of samples (0..16)"));
   cli.add_flag("--mute", o.mute, "play no sound");
   Named(cli.add_option("--locale", o.locale, "the texts' language for this run (en, de, es, ru); not stored"), "CODE")
       ->check(NotEmpty());

@@ -129,7 +129,8 @@ BackdropPass::BackdropPass()
   glUniform1i(_copy.Uniform("uPicture"), 0);
 }
 
-void BackdropPass::Draw(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels) {
+void BackdropPass::Draw(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels,
+                        bool multisampled) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
@@ -143,6 +144,13 @@ void BackdropPass::Draw(const RenderLook& look, float horizon, float pan, glm::v
 
   GLint viewport[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
+  if (multisampled)
+    CopyByDrawing(viewport);
+  else
+    CopyByBlit(viewport);
+}
+
+void BackdropPass::CopyByDrawing(const GLint (&viewport)[4]) {
   _copy.Use();
   glUniform2i(_copyOrigin, viewport[0], viewport[1]);
   glActiveTexture(GL_TEXTURE0);
@@ -150,6 +158,15 @@ void BackdropPass::Draw(const RenderLook& look, float horizon, float pan, glm::v
   glBindVertexArray(_vertexArray.Name());
   DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+}
+
+void BackdropPass::CopyByBlit(const GLint (&viewport)[4]) const {
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _bakeTarget.Name());
+  glBlitFramebuffer(0, 0, _bakedSize.x, _bakedSize.y, viewport[0], viewport[1], viewport[0] + _bakedSize.x,
+                    viewport[1] + _bakedSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
 }
 
 bool BackdropPass::IsBaked(const RenderLook& look, float horizon, float pan, glm::ivec2 size) const {

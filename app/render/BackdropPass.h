@@ -20,7 +20,9 @@ public:
   // The picture is drawn once into a texture of the viewport's size and copied from there each frame; it
   // is drawn again when the viewport's size, the horizon, the camera's sideways place or the colours of the
   // look change (while the look eases, when a colour has moved by a level of 8 bits).
-  void Draw(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels);
+  // `multisampled`: whether the bound framebuffer is. A plain one gets the copy as a framebuffer blit (a
+  // memory copy); a multisampled one, which GLES 3 cannot blit into, as a full-viewport draw.
+  void Draw(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels, bool multisampled);
 
   // Draws the picture itself every frame, straight into the viewport: the plain way, to check against.
   void SetDrawEveryFrame(bool everyFrame) { _everyFrame = everyFrame; }
@@ -29,6 +31,8 @@ private:
   void DrawPicture(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels);
   bool IsBaked(const RenderLook& look, float horizon, float pan, glm::ivec2 size) const;
   void Bake(const RenderLook& look, float horizon, float pan, glm::ivec2 size);
+  void CopyByDrawing(const GLint (&viewport)[4]);
+  void CopyByBlit(const GLint (&viewport)[4]) const;
 
   ShaderProgram _program;
   GlVertexArray _vertexArray;

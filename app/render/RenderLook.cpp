@@ -49,6 +49,10 @@ RenderLook RenderLook::Load(const std::filesystem::path& file) {
     f.Color("near", look.skylineNear);
     f.Color("windows", look.mood.windows);
   });
+  root.Object("antialiasing", [&](vx::ContentReader& f) {
+    f.Field("gpu", look.antialiasing.gpu, vx::InRange{0.0, 16.0});
+    f.Field("software", look.antialiasing.software, vx::InRange{0.0, 16.0});
+  });
   look.levels.fill(look.mood);
   std::size_t given = 0;
   if (const vx::Json* levels = root.Raw("levels"); levels != nullptr && levels->is_array() &&

@@ -9,9 +9,11 @@
 //     "fog": { "color": colour, "start": distance, "end": distance },
 //     "text": { "outline": colour, "outlineWidth": 0..0.1 em, "weight": -0.2..0.2 },
 //     "skyline": { "far": colour, "near": colour, "windows": colour },
-//     "levels": [ { "sky": { "top", "horizon", "ground" }, "fog": colour, "windows": colour }, ... ] }
+//     "levels": [ { "sky": { "top", "horizon", "ground" }, "fog": colour, "windows": colour }, ... ],
+//     "antialiasing": { "gpu": samples, "software": samples } (0..16; 0: none) }
 // The levels are the looks the world takes as the game raises the render model's look level (1, 2, ...);
-// each field left out keeps the base look's.
+// each field left out keeps the base look's. "antialiasing" gives the multisampling of the scene target on
+// a GPU and on a software rasteriser (Antialiasing.h).
 // Colours are [r, g, b(, a)] in 0..1 or "#RRGGBB(AA)". Every field is optional; unknown fields and bad
 // values are content errors naming the file and field.
 
@@ -50,6 +52,12 @@ struct RenderLook {
 
   float fogStart = 30.0f; // world units from the camera
   float fogEnd = 120.0f;
+
+  struct Antialiasing {
+    int gpu = 4;      // samples per pixel
+    int software = 0; // likewise, on a rasteriser that runs on the CPU
+  };
+  Antialiasing antialiasing;
 
   glm::vec4 textOutline{0.03f, 0.04f, 0.10f, 0.65f};
   float textOutlineWidth = 0.08f; // em

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/render/Antialiasing.h"
 #include "app/render/CameraView.h"
 #include "app/render/DrawCalls.h"
 #include "app/render/GlErrors.h"
 #include "app/render/OverlayLayer.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
 #include "engine/time/Time.h"
@@ -17,10 +19,28 @@ namespace voltrix::app {
 
 namespace {
 constexpr float kHorizonWithoutCamera = -0.35f; // a scene with no camera shows mostly sky
+
+int MaxSamples() {
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  return static_cast<int>(maxSamples);
+}
+
+AntialiasingChoice Choose(const RenderLook& look, std::optional<int> forced) {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const AntialiasingChoice choice = ChooseAntialiasing(name != nullptr ? name : "", look.antialiasing.gpu,
+                                                       look.antialiasing.software, forced, MaxSamples());
+  vx::Log::Info("antialiasing: " +
+                (choice.samples > 0 ? std::to_string(choice.samples) + "x multisampling" : std::string("none")) +
+                " (" + choice.reason + ")");
+  return choice;
+}
 } // namespace
 
-Renderer::Renderer(std::span<const std::uint8_t> font, RenderLook look)
-    : _look(std::move(look)), _shown(_look), _atlas(font), _ui(_atlas) {
+Renderer::Renderer(std::span<const std::uint8_t> font, RenderLook look, std::optional<int> samples)
+    : _look(std::move(look)), _chosenSamples(Choose(_look, samples).samples),
+      _gpuSamples(std::min(_look.antialiasing.gpu, MaxSamples())), _shown(_look), _atlas(font),
+      _target(_chosenSamples), _ui(_atlas) {
   CheckGlErrors("setting up the renderer");
 }
 
@@ -47,11 +67,11 @@ void Renderer::Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, con
   if (camera != nullptr) {
     const CameraView view = CameraView::Of(*camera, _shake.Offset());
     EaseMood(scene.LookLevel());
-    _backdrop.Draw(_shown, view.horizon, view.position.x, pixels);
+    _backdrop.Draw(_shown, view.horizon, view.position.x, pixels, _target.Multisampled());
     _meshes.Draw(scene, view, _shown);
     _particles.Draw(scene, view, _shown);
   } else {
-    _backdrop.Draw(_shown, kHorizonWithoutCamera, 0.0f, pixels);
+    _backdrop.Draw(_shown, kHorizonWithoutCamera, 0.0f, pixels, _target.Multisampled());
   }
 
   _ui.Collect(engine);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "app/render/BackdropPass.h"
@@ -28,8 +29,10 @@ class OverlayLayer;
 
 class Renderer {
 public:
-  // `font`: a TrueType file's bytes. Throws std::runtime_error when the font or a shader is unusable.
-  Renderer(std::span<const std::uint8_t> font, RenderLook look);
+  // `font`: a TrueType file's bytes. `samples`: the antialiasing asked for on the command line; without,
+  // the look's for the kind of rasteriser at hand (Antialiasing.h); the choice is logged.
+  // Throws std::runtime_error when the font or a shader is unusable.
+  Renderer(std::span<const std::uint8_t> font, RenderLook look, std::optional<int> samples = std::nullopt);
 
   // `destination`: a framebuffer of `size` pixels, 0 for the window's (of whatever format the window
   // system chose) or an RGBA8 one; the game goes in `viewport`.
@@ -40,11 +43,15 @@ public:
   int DrawCallsLastFrame() const { return _drawCalls; }
   // The mesh renderers the last Draw showed (those the camera could not see are skipped).
   int MeshesDrawnLastFrame() const { return _meshes.DrawnMeshes(); }
+  // The scene target's samples per pixel (0: not multisampled).
+  int Samples() const { return _target.Samples(); }
   // The plain way of drawing, to check the picture of the usual one against: one draw call per mesh
-  // renderer (MeshPass::SetOneDrawEach) and the sky drawn every frame (BackdropPass::SetDrawEveryFrame).
+  // renderer, lit per pixel (MeshPass::SetOneDrawEach), the sky drawn every frame
+  // (BackdropPass::SetDrawEveryFrame), and the antialiasing of a GPU whatever the rasteriser.
   void SetPlainDrawing(bool plain) {
     _meshes.SetOneDrawEach(plain);
     _backdrop.SetDrawEveryFrame(plain);
+    _target.SetSamples(plain ? _gpuSamples : _chosenSamples);
   }
   // Drawn above the UI model each frame until cleared; not owned.
   void SetOverlay(OverlayLayer* overlay) { _overlay = overlay; }
@@ -56,6 +63,8 @@ private:
   void EaseMood(int level);
 
   RenderLook _look;
+  int _chosenSamples = 0; // by Antialiasing.h
+  int _gpuSamples = 0;    // the look's on a GPU, as far as the driver allows
   RenderLook _shown;       // _look in the colours of the moment
   double _moodTime = 0.0;  // unscaled seconds of the last ease
   GlyphAtlas _atlas;

@@ -1,13 +1,11 @@
 #include "app/render/SceneTarget.h"
 
-#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace voltrix::app {
 
 namespace {
-constexpr int kWantedSamples = 4;
-
 GLuint NewRenderbuffer() {
   GLuint n = 0;
   glGenRenderbuffers(1, &n);
@@ -20,17 +18,17 @@ GLuint NewFramebuffer() {
 }
 } // namespace
 
-SceneTarget::SceneTarget() {
-  GLint maxSamples = 0;
-  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  _samples = std::min(kWantedSamples, static_cast<int>(maxSamples));
-  _framebuffer.Reset(NewFramebuffer());
-}
+SceneTarget::SceneTarget(int samples) : _samples(samples) { _framebuffer.Reset(NewFramebuffer()); }
 
 void SceneTarget::Begin(glm::ivec2 size) {
+  if (size != _size || _samples != _madeSamples) Make(size);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-  if (size == _size) return;
+}
+
+void SceneTarget::Make(glm::ivec2 size) {
   _size = size;
+  _madeSamples = _samples;
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
   _color.Reset(NewRenderbuffer());
   glBindRenderbuffer(GL_RENDERBUFFER, _color.Name());
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, size.x, size.y);
@@ -40,9 +38,13 @@ void SceneTarget::Begin(glm::ivec2 size) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color.Name());
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Name());
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-    throw std::runtime_error("the driver cannot draw into a multisampled framebuffer");
+    throw std::runtime_error("the driver cannot draw into a framebuffer of " + std::to_string(_samples) +
+                             " samples");
 
-  if (!_resolved) _resolved.Reset(NewFramebuffer());
+  _resolved.Reset(0);
+  _resolvedColor.Reset(0);
+  if (!Multisampled()) return; // copied straight on, whatever the destination's format
+  _resolved.Reset(NewFramebuffer());
   _resolvedColor.Reset(NewRenderbuffer());
   glBindRenderbuffer(GL_RENDERBUFFER, _resolvedColor.Name());
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
@@ -50,7 +52,6 @@ void SceneTarget::Begin(glm::ivec2 size) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _resolvedColor.Name());
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     throw std::runtime_error("the driver cannot make an RGBA8 framebuffer");
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
 }
 
 void SceneTarget::Resolve(GLuint destination, bool destinationIsRgba8, const Viewport& viewport) {
@@ -60,7 +61,7 @@ void SceneTarget::Resolve(GLuint destination, bool destinationIsRgba8, const Vie
   const int x1 = x0 + viewport.width;
   const int y1 = y0 + viewport.height;
   glDisable(GL_SCISSOR_TEST);
-  const GLuint resolveInto = destinationIsRgba8 ? destination : _resolved.Name();
+  const GLuint resolveInto = destinationIsRgba8 || !Multisampled() ? destination : _resolved.Name();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveInto);
   glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);

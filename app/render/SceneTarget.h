@@ -1,9 +1,10 @@
 #pragma once
-// SceneTarget: the multisampled colour and depth buffers a frame is drawn into, resolved at its end into
-// the real destination (the window's framebuffer, or an offscreen one for headless screenshots). Drawing
-// there gives smooth edges whatever the window system offers, and the same picture in both cases.
+// SceneTarget: the colour and depth buffers a frame is drawn into, multisampled or not (Antialiasing.h),
+// copied at its end into the real destination (the window's framebuffer, or an offscreen one for headless
+// screenshots). Drawing there gives the same picture in both cases, with smooth edges when multisampled.
 // A multisample resolve needs a destination of the very same format, which the window's framebuffer need
-// not have: for the window the frame is resolved into a plain RGBA8 buffer first and copied on from there.
+// not have: for the window a multisampled frame is resolved into a plain RGBA8 buffer first and copied on
+// from there.
 
 #include <glm/glm.hpp>
 
@@ -14,23 +15,31 @@ namespace voltrix::app {
 
 class SceneTarget {
 public:
-  SceneTarget();
+  // `samples`: per pixel, 0 for none; at most the driver's GL_MAX_SAMPLES.
+  explicit SceneTarget(int samples);
 
-  // Binds the buffers for a frame of `size` framebuffer pixels, making them again when the size changed.
+  // Takes effect at the next Begin.
+  void SetSamples(int samples) { _samples = samples; }
+  int Samples() const { return _samples; }
+  bool Multisampled() const { return _samples > 0; }
+
+  // Binds the buffers for a frame of `size` framebuffer pixels, making them again when the size or the
+  // samples changed.
   void Begin(glm::ivec2 size);
   // Copies the viewport's pixels (antialiased) into the same place of `destination`, and binds it.
   // `destinationIsRgba8`: whether the destination's colour buffer is RGBA8 (offscreen framebuffers are).
   void Resolve(GLuint destination, bool destinationIsRgba8, const Viewport& viewport);
 
-  int Samples() const { return _samples; }
-
 private:
+  void Make(glm::ivec2 size);
+
   int _samples = 0;
+  int _madeSamples = -1;
   glm::ivec2 _size{0};
   GlFramebuffer _framebuffer;
   GlRenderbuffer _color;
   GlRenderbuffer _depth;
-  GlFramebuffer _resolved; // plain RGBA8 in between, for destinations of another format
+  GlFramebuffer _resolved; // plain RGBA8 in between, for multisampled frames and destinations of another format
   GlRenderbuffer _resolvedColor;
 };
 

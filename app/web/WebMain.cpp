@@ -76,7 +76,8 @@ class WebGame {
 public:
   explicit WebGame(const Options& options)
       : _host(options, BrowserLocales(), std::make_unique<LocalStorageSettingsStore>()),
-        _renderer(ReadFontFile(options.fontFile), RenderLook::LoadFrom(_host.Engine().Config().assetsDirectory)),
+        _renderer(ReadFontFile(options.fontFile), RenderLook::LoadFrom(_host.Engine().Config().assetsDirectory),
+                  options.samples),
         _audio(InstallAudio(options.mute)), _run(options, _host, _renderer, *_audio) {}
 
   WebRun& Run() { return _run; }

@@ -46,7 +46,7 @@ int Start(const Options& given) {
   SdlWindow window("Voltrix Runner", options.width, options.height);
   GameHost host(options, SdlPreferredLocales());
   host.Engine().Ads().SetVideoSeconds(kVideoSeconds);
-  Renderer renderer(font, RenderLook::LoadFrom(host.Engine().Config().assetsDirectory));
+  Renderer renderer(font, RenderLook::LoadFrom(host.Engine().Config().assetsDirectory), options.samples);
 
   SdlMixerAudioDevice* audio = nullptr;
   if (!options.mute) {

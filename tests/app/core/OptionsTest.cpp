@@ -21,6 +21,7 @@ TEST(Options, NoFlagsGiveTheDefaults) {
   EXPECT_EQ(o.platform, "desktop");
   EXPECT_EQ(o.startScene, "00_Initial");
   EXPECT_TRUE(o.screenshotsAt.empty());
+  EXPECT_FALSE(o.samples) << "antialiasing as the look gives for the rasteriser";
 }
 
 TEST(Options, EveryFlagFillsItsField) {
@@ -28,7 +29,8 @@ TEST(Options, EveryFlagFillsItsField) {
       ParseOptions({"--headless",   "--data-dir", "d",      "--seconds", "2.5",        "--width",  "100",
                     "--height=200", "--dt",       "0.02",   "--seed",    "4294967295", "--script", "s.txt",
                     "--trace",      "--platform", "iphone", "--scene",   "01_Lobby",   "--assets", "a",
-                    "--screenshot", "last.png",   "--font", "f.ttf",     "--mute",     "--locale", "ru"});
+                    "--screenshot", "last.png",   "--font", "f.ttf",     "--mute",     "--locale", "ru",
+                    "--samples",    "0"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const Options& o = *parsed.options;
   EXPECT_TRUE(o.headless);
@@ -47,6 +49,7 @@ TEST(Options, EveryFlagFillsItsField) {
   EXPECT_EQ(o.fontFile, "f.ttf");
   EXPECT_TRUE(o.mute);
   EXPECT_EQ(o.locale, "ru");
+  EXPECT_EQ(o.samples, 0);
 }
 
 TEST(Options, TimedScreenshotsKeepTheirOrderAndALaterFlagOverridesAnEarlierOne) {
@@ -100,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{{"--frames", "-1"}, "--frames: needs a whole number, not '-1'"},
                     BadLine{{"--frames", "0x10"}, "--frames: needs a whole number"},
                     BadLine{{"--seed", "4294967296"}, "--seed: needs a whole number"},
+                    BadLine{{"--samples", "17"}, "--samples: needs a whole number of samples (0..16)"},
                     BadLine{{"--width", "15"}, "--width: needs a size in pixels (16..16384)"},
                     BadLine{{"--height", "16385"}, "--height: needs a size in pixels"},
                     BadLine{{"--dt", "0"}, "--dt: needs a frame time in seconds (0.0001 <= dt <= 1)"},

@@ -59,6 +59,8 @@ TEST_F(RenderLookFile, BadFieldsAreNamedWithTheFile) {
       {R"({"sky": [1, 2]})", "/sky: expected an object"},
       {R"({"levels": [{}, {"fog": "grey"}]})", "/levels/1/fog: expected a colour"},
       {R"({"levels": [{}, {}, {}, {}]})", "/levels: expected an array of at most 3"},
+      {R"({"antialiasing": {"gpu": 32}})", "/antialiasing/gpu: expected a number from 0 to 16"},
+      {R"({"antialiasing": {"software": 1.5}})", "/antialiasing/software: expected a whole number"},
   };
   for (const auto& c : cases) {
     const auto file = Write(c.json);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -40,9 +42,13 @@ vx::EngineConfig SmallScreen() {
   return config;
 }
 
+constexpr int kSamples[] = {0, 4}; // the scene target's, per pixel
+
 // A scene drawn by the real renderer into an offscreen framebuffer of a windowless GLES context: a camera
-// looking at an unlit red box, and a UI canvas above it. The context and the renderer serve the whole suite.
-class RendererTest : public vx::test::EngineFixture {
+// looking at an unlit red box, and a UI canvas above it. The context and the renderers serve the whole
+// suite; each case runs on a renderer whose scene target is not multisampled and on a multisampled one
+// (the sky reaches them in different ways).
+class RendererTest : public vx::test::EngineFixture, public ::testing::WithParamInterface<int> {
 protected:
   RendererTest() : EngineFixture(SmallScreen()) {}
 
@@ -53,12 +59,13 @@ protected:
       skipReason = e.what();
       return;
     }
-    renderer = std::make_unique<Renderer>(ReadFontFile(FontFile(Options{})), RenderLook{});
+    for (const int samples : kSamples)
+      renderers[samples] = std::make_unique<Renderer>(ReadFontFile(FontFile(Options{})), RenderLook{}, samples);
     target = std::make_unique<OffscreenFramebuffer>(glm::ivec2(kWidth, kHeight));
   }
   static void TearDownTestSuite() {
     target.reset();
-    renderer.reset();
+    renderers.clear();
     context.reset();
   }
 
@@ -84,9 +91,10 @@ protected:
     image = &panel->AddComponent<vx::Image>();
     image->SetColor({0.0f, 1.0f, 0.0f, 1.0f});
   }
+  Renderer& renderer() const { return *renderers.at(GetParam()); }
   void Draw() {
     RunFrames(1);
-    renderer->Draw(engine(), target->Name(), {kWidth, kHeight}, {0, 0, kWidth, kHeight});
+    renderer().Draw(engine(), target->Name(), {kWidth, kHeight}, {0, 0, kWidth, kHeight});
     ReadPixels(target->Name(), {0, 0, kWidth, kHeight}, kHeight, pixels);
   }
   // Fractions of the screen, y downwards.
@@ -97,7 +105,7 @@ protected:
   static bool Near(glm::ivec3 a, glm::ivec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::ivec3(12))); }
 
   static inline std::unique_ptr<EglOffscreenContext> context;
-  static inline std::unique_ptr<Renderer> renderer;
+  static inline std::map<int, std::unique_ptr<Renderer>> renderers; // by samples
   static inline std::unique_ptr<OffscreenFramebuffer> target;
   static inline std::string skipReason;
   vx::SceneObject* panel = nullptr;
@@ -123,17 +131,18 @@ public:
 const glm::ivec3 kRed{255, 0, 0};
 const glm::ivec3 kGreen{0, 255, 0};
 
-TEST_F(RendererTest, DrawsTheWorldUnderTheUI) {
+TEST_P(RendererTest, DrawsTheWorldUnderTheUI) {
   Draw();
   EXPECT_TRUE(Near(At(0.5f, 0.5f), kRed)) << "the box, seen from outside, in its colour";
   EXPECT_TRUE(Near(At(0.5f, 0.1f), kGreen)) << "the panel over the top quarter";
-  EXPECT_FALSE(Near(At(0.5f, 0.9f), kRed) || Near(At(0.5f, 0.9f), kGreen)) << "the sky below";
+  EXPECT_FALSE(Near(At(0.5f, 0.9f), kRed) || Near(At(0.5f, 0.9f), kGreen) || Near(At(0.5f, 0.9f), glm::ivec3(0)))
+      << "the sky below";
   EXPECT_EQ(GlErrorCount(), 0);
 }
 
 // Boxes behind the camera, beside its view and beyond the fog cost no draw call; one that only pokes
 // into the view still gets drawn.
-TEST_F(RendererTest, DrawsOnlyMeshesTheCameraCanSee) {
+TEST_P(RendererTest, DrawsOnlyMeshesTheCameraCanSee) {
   const struct {
     const char* name;
     glm::vec3 position;
@@ -152,11 +161,14 @@ TEST_F(RendererTest, DrawsOnlyMeshesTheCameraCanSee) {
   }
   Draw();
   Draw(); // a steady frame: the sky is drawn once into its texture and copied from there
-  EXPECT_EQ(renderer->MeshesDrawnLastFrame(), 2) << "the red box and the wall";
-  EXPECT_EQ(renderer->DrawCallsLastFrame(), 3) << "the sky's copy, one for both boxes, the UI";
+  EXPECT_EQ(renderer().MeshesDrawnLastFrame(), 2) << "the red box and the wall";
+  if (renderer().Samples() > 0)
+    EXPECT_EQ(renderer().DrawCallsLastFrame(), 3) << "the sky's copy, one for both boxes, the UI";
+  else
+    EXPECT_EQ(renderer().DrawCallsLastFrame(), 2) << "one for both boxes, the UI; the sky is a framebuffer copy";
 }
 
-TEST_F(RendererTest, FillsAndGroupOpacityShowInTheUI) {
+TEST_P(RendererTest, FillsAndGroupOpacityShowInTheUI) {
   image->SetFill(vx::FillDirection::Horizontal);
   image->SetFillFraction(0.5f);
   Draw();
@@ -169,7 +181,7 @@ TEST_F(RendererTest, FillsAndGroupOpacityShowInTheUI) {
   EXPECT_FALSE(Near(At(0.25f, 0.1f), kGreen)) << "a transparent group hides what is under it";
 }
 
-TEST_F(RendererTest, AVideoCoversEverythingAndShowsItsSkipButtonAfterTheFirstSecond) {
+TEST_P(RendererTest, AVideoCoversEverythingAndShowsItsSkipButtonAfterTheFirstSecond) {
   vx::AdsNetwork& network = vx::Engine::Current().Ads();
   QuietListener listener;
   network.SetVideoSeconds(5.0f);
@@ -179,7 +191,7 @@ TEST_F(RendererTest, AVideoCoversEverythingAndShowsItsSkipButtonAfterTheFirstSec
   RunFrames(2);
   network.Show("Rewarded_Android", &listener);
   VideoAdOverlay overlay(network);
-  renderer->SetOverlay(&overlay);
+  renderer().SetOverlay(&overlay);
   const vx::PixelRect skip = VideoAdOverlay::SkipButtonRect();
   // Inside the button, left of its label.
   const glm::vec2 onSkip = (skip.min + glm::vec2(40.0f, skip.size.y * 0.5f)) /
@@ -191,11 +203,11 @@ TEST_F(RendererTest, AVideoCoversEverythingAndShowsItsSkipButtonAfterTheFirstSec
   RunSeconds(1.1f);
   Draw();
   EXPECT_GT(At(onSkip.x, onSkip.y).r, 200) << "the skip button";
-  renderer->SetOverlay(nullptr);
+  renderer().SetOverlay(nullptr);
 }
 
 // The frame loop allocates nothing once running: no per-frame buffers, strings or callbacks.
-TEST_F(RendererTest, ASteadyFrameAllocatesNothing) {
+TEST_P(RendererTest, ASteadyFrameAllocatesNothing) {
   vx::SceneObject& label = world().CreateObject("Label", &panel->GetTransform());
   label.AddComponent<vx::UIRect>();
   label.AddComponent<vx::TextLabel>().SetText("Score 42 \u26A1");
@@ -206,9 +218,14 @@ TEST_F(RendererTest, ASteadyFrameAllocatesNothing) {
 
   const vx::test::CountAllocations counter;
   for (int i = 0; i < 10; ++i)
-    renderer->Draw(engine(), target->Name(), {kWidth, kHeight}, {0, 0, kWidth, kHeight});
+    renderer().Draw(engine(), target->Name(), {kWidth, kHeight}, {0, 0, kWidth, kHeight});
   EXPECT_EQ(counter.Count(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, RendererTest, ::testing::ValuesIn(kSamples),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return param.param > 0 ? std::to_string(param.param) + "x" : std::string("Plain");
+                         });
 
 } // namespace
 } // namespace voltrix::app
