@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <glm/gtc/type_ptr.hpp>
 
 #include "app/render/CameraView.h"
 #include "app/render/DrawCalls.h"
@@ -27,67 +26,6 @@ constexpr GLuint kNormalMatrixLocation = 6; // three columns
 constexpr GLuint kColorLocation = 9;
 constexpr GLuint kShadeLocation = 10;
 
-const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in mat4 aModel;
-layout(location = 6) in mat3 aNormalMatrix;
-layout(location = 9) in vec4 aColor;
-layout(location = 10) in vec4 aShade;
-uniform mat4 uViewProjection;
-out vec3 vWorldPosition;
-out vec3 vNormal;
-flat out vec4 vColor;
-flat out vec4 vShade;
-void main() {
-  vec4 world = aModel * vec4(aPosition, 1.0);
-  vWorldPosition = world.xyz;
-  vNormal = aNormalMatrix * aNormal;
-  vColor = aColor;
-  vShade = aShade;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kFragment = R"(#version 300 es
-precision highp float;
-in vec3 vWorldPosition;
-in vec3 vNormal;
-flat in vec4 vColor;
-flat in vec4 vShade; // rgb: the dark side's colour; a: 1 lit, 0 unlit
-uniform vec3 uLightDirection; // the way the light travels
-uniform vec3 uLightColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform float uSpecular;
-uniform float uRim;
-uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-out vec4 fragColor;
-void main() {
-  vec3 toCamera = uCameraPosition - vWorldPosition;
-  float distance = length(toCamera);
-  vec3 v = toCamera / max(distance, 1e-4);
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n; // quads are seen from both sides
-  vec3 l = -uLightDirection;
-
-  vec3 color = vColor.rgb;
-  if (vShade.a > 0.5) {
-    // Wrapped diffuse: the terminator is soft, the dark side leans to the shade colour, never to black.
-    float diffuse = clamp(dot(n, l) * 0.6 + 0.4, 0.0, 1.0);
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    color = mix(vShade.rgb, vColor.rgb * uLightColor, diffuse * diffuse) + vColor.rgb * ambient * 0.18;
-    vec3 h = normalize(l + v);
-    color += uLightColor * uSpecular * pow(max(dot(n, h), 0.0), 40.0) * step(0.0, dot(n, l));
-    color += uSkyAmbient * uRim * pow(1.0 - max(dot(n, v), 0.0), 3.0);
-  }
-  float fog = smoothstep(uFogRange.x, uFogRange.y, distance);
-  fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
-}
-)";
-
 // Instances of one group share a mesh and a winding: a mirroring scale turns the winding round.
 std::uint32_t GroupOf(vx::PrimitiveMesh mesh, bool mirrored) {
   return static_cast<std::uint32_t>(mesh) * 2u + (mirrored ? 1u : 0u);
@@ -97,13 +35,7 @@ bool IsMirrored(std::uint32_t group) { return (group & 1u) != 0u; }
 
 } // namespace
 
-MeshPass::MeshPass()
-    : _program("lit mesh", kVertex, kFragment), _instanceBuffer(MakeBuffer()),
-      _viewProjection(_program.Uniform("uViewProjection")), _lightDirection(_program.Uniform("uLightDirection")),
-      _lightColor(_program.Uniform("uLightColor")), _skyAmbient(_program.Uniform("uSkyAmbient")),
-      _groundAmbient(_program.Uniform("uGroundAmbient")), _specular(_program.Uniform("uSpecular")),
-      _rim(_program.Uniform("uRim")), _cameraPosition(_program.Uniform("uCameraPosition")),
-      _fogColor(_program.Uniform("uFogColor")), _fogRange(_program.Uniform("uFogRange")) {
+MeshPass::MeshPass() : _instanceBuffer(MakeBuffer()) {
   _instances.reserve(kMaxInstances);
   _upload.reserve(kMaxInstances);
   _opaque.reserve(kMaxInstances);
@@ -121,17 +53,7 @@ MeshPass::MeshPass()
 }
 
 void MeshPass::Draw(const vx::RenderScene& scene, const CameraView& camera, const RenderLook& look) {
-  _program.Use();
-  glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
-  glUniform3fv(_lightDirection, 1, &look.lightDirection.x);
-  glUniform3fv(_lightColor, 1, &look.lightColor.x);
-  glUniform3fv(_skyAmbient, 1, &look.skyAmbient.x);
-  glUniform3fv(_groundAmbient, 1, &look.groundAmbient.x);
-  glUniform1f(_specular, look.specular);
-  glUniform1f(_rim, look.rim);
-  glUniform3fv(_cameraPosition, 1, &camera.position.x);
-  glUniform3fv(_fogColor, 1, &look.mood.fogColor.x);
-  glUniform2f(_fogRange, look.fogStart, look.fogEnd);
+  _shading.Use(_oneDrawEach, camera, look);
 
   const ViewVolume volume(camera.viewProjection, camera.position, look.fogEnd);
   _instances.clear();

@@ -9,7 +9,7 @@
 // so that the depth test spares the shading of what is hidden: a handful of draw calls whatever the road
 // holds. See-through instances keep their far-to-near order; a run of them with the same mesh is one draw.
 //
-// Shading: a material's main colour on the lit side, its "_ColorDim" colour (or a darker main colour)
+// Shading (MeshShading.h): a material's main colour on the lit side, its "_ColorDim" colour (or a darker main colour)
 // on the side away from the sun, a soft highlight and a rim of sky light at the silhouette. Materials
 // with the shader "unlit" keep their main colour everywhere (glowing strips, signs).
 
@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "app/render/GlObject.h"
+#include "app/render/MeshShading.h"
 #include "app/render/PrimitiveMeshes.h"
-#include "app/render/ShaderProgram.h"
 
 namespace vx {
 class MeshRenderer;
@@ -40,8 +40,8 @@ public:
 
   void Draw(const vx::RenderScene& scene, const CameraView& camera, const RenderLook& look);
 
-  // One draw call per renderer in the render model's order, none skipped: the plain way of drawing, kept to
-  // check the picture of the batched way against.
+  // One draw call per renderer in the render model's order, none skipped, lit by the reference shading:
+  // the plain way of drawing, kept to check the picture of the usual way against.
   void SetOneDrawEach(bool oneDrawEach) { _oneDrawEach = oneDrawEach; }
   // The mesh renderers the last Draw showed.
   int DrawnMeshes() const { return static_cast<int>(_upload.size()); }
@@ -66,7 +66,7 @@ private:
   void Issue(const std::vector<Queued>& queue, std::size_t first);
   void PointInstancesAt(std::size_t first);
 
-  ShaderProgram _program;
+  MeshShading _shading;
   PrimitiveMeshes _meshes;
   GlBuffer _instanceBuffer;
   std::vector<Instance> _instances; // reserved once; refilled every frame, in the render model's order
@@ -74,8 +74,6 @@ private:
   std::vector<Queued> _opaque;      // reserved once; refilled every frame
   std::vector<Queued> _seeThrough;  // likewise
   bool _oneDrawEach = false;
-  GLint _viewProjection, _lightDirection, _lightColor, _skyAmbient, _groundAmbient, _specular, _rim;
-  GLint _cameraPosition, _fogColor, _fogRange;
 };
 
 } // namespace voltrix::app
