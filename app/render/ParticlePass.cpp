@@ -131,9 +131,10 @@ void ParticlePass::Draw(const vx::RenderScene& scene, const CameraView& camera, 
   glUniform2f(_fogRange, look.fogStart, look.fogEnd);
   glBindVertexArray(_vertexArray.Name());
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
-  // Orphan last frame's storage so the driver need not wait for it.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kCapacity * 4 * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_staging.size() * sizeof(Vertex)), _staging.data());
+  // New storage of the frame's size, so the driver need not wait for last frame's (nor clear the whole
+  // capacity's worth of memory on a software rasteriser).
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_staging.size() * sizeof(Vertex)), _staging.data(),
+               GL_STREAM_DRAW);
 
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);

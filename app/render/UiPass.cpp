@@ -279,10 +279,11 @@ void UiPass::Draw(const RenderLook& look, glm::vec2 viewportPixels) {
   glBindTexture(GL_TEXTURE_2D, _texture.Name());
   glBindVertexArray(_vertexArray.Name());
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(UiBatch::kQuadCapacity * 4 * sizeof(UiVertex)), nullptr,
-               GL_STREAM_DRAW);
+  // New storage of the frame's size, so the driver need not wait for last frame's (nor clear a whole
+  // batch's worth of memory on a software rasteriser).
   const std::vector<UiVertex>& vertices = _batch.Vertices();
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
+               GL_STREAM_DRAW);
 
   // The depth test only holds back what is drawn behind the world; the rest lies on the near plane.
   glEnable(GL_DEPTH_TEST);
