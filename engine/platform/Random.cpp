@@ -7,11 +7,9 @@ namespace vx {
 
 namespace {
 
-constexpr std::uint32_t kDefaultSeed = 12345;
-
 // Function-local so that code running from static initialisers finds it constructed.
 std::mt19937& Generator() {
-  static std::mt19937 generator(kDefaultSeed);
+  static std::mt19937 generator(Random::DefaultSeed);
   return generator;
 }
 

@@ -10,6 +10,8 @@ namespace vx {
 // Main thread only.
 class Random {
 public:
+  static constexpr std::uint32_t DefaultSeed = 12345; // the generator's seed when the process starts
+
   static void Seed(std::uint32_t seed);
 
   // A whole number in [minInclusive, maxExclusive); minInclusive when maxExclusive <= minInclusive.
