@@ -26,21 +26,56 @@ void Transform::MarkWorldStale() {
     child->MarkWorldStale();
 }
 
+void Transform::PositionChanged() {
+  _stale |= kLocalTranslationStale;
+  MarkWorldMoved();
+}
+
+void Transform::MarkWorldMoved() {
+  // While this world matrix is stale in any way, nothing below has read its own since it went stale (that
+  // read would have refreshed this one first), so the subtree's translations are stale already.
+  if (_stale & kWorldMatrixAnyStale) return;
+  _stale |= kWorldTranslationStale | kInverseTranslationStale;
+  for (Transform* child : _children)
+    child->MarkWorldMoved();
+}
+
+namespace {
+
+// The translation column of glm's translate-rotate-scale product, summed in the same order, so a refreshed
+// column holds the very bits a whole new matrix would (adding +0 turns a -0 into +0, as that product does).
+glm::vec4 LocalTranslation(const glm::vec3& position) {
+  return {position.x + 0.0f, position.y + 0.0f, position.z + 0.0f, 1.0f};
+}
+
+// Column 3 of parent * local, summed as glm's matrix product sums it.
+glm::vec4 ChainedTranslation(const glm::mat4& parent, const glm::vec4& local) {
+  return parent[0] * local[0] + parent[1] * local[1] + parent[2] * local[2] + parent[3] * local[3];
+}
+
+} // namespace
+
 glm::mat4 Transform::LocalMatrix() const {
   if (_stale & kLocalMatrixStale) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
     m *= glm::mat4_cast(_localRotation);
     _localMatrix = glm::scale(m, _localScale);
-    _stale &= static_cast<std::uint8_t>(~kLocalMatrixStale);
+  } else if (_stale & kLocalTranslationStale) {
+    _localMatrix[3] = LocalTranslation(_localPosition);
   }
+  _stale &= static_cast<std::uint8_t>(~kLocalMatrixAnyStale);
   return _localMatrix;
 }
 
 glm::mat4 Transform::WorldMatrix() const {
   if (_stale & kWorldMatrixStale) {
     _worldMatrix = _parent != nullptr ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
-    _stale &= static_cast<std::uint8_t>(~kWorldMatrixStale);
+  } else if (_stale & kWorldTranslationStale) {
+    // The rotation and scale of the chain are those kept: only where it is has changed.
+    const glm::vec4 local = LocalMatrix()[3];
+    _worldMatrix[3] = _parent != nullptr ? ChainedTranslation(_parent->WorldMatrix(), local) : local;
   }
+  _stale &= static_cast<std::uint8_t>(~kWorldMatrixAnyStale);
   return _worldMatrix;
 }
 
@@ -60,8 +95,15 @@ void Transform::SetPosition(const glm::vec3& world) {
 const glm::mat4& Transform::InverseWorldMatrix() const {
   if (_stale & kInverseWorldStale) {
     _inverseWorldMatrix = glm::inverse(WorldMatrix());
-    _stale &= static_cast<std::uint8_t>(~kInverseWorldStale);
+  } else if (_stale & kInverseTranslationStale) {
+    // An affine matrix [L t] has the inverse [L^-1, -L^-1 t]; L^-1 is the one kept.
+    const glm::vec4 t = WorldMatrix()[3];
+    const glm::mat4& inverse = _inverseWorldMatrix;
+    glm::vec4 column = -(inverse[0] * t.x + inverse[1] * t.y + inverse[2] * t.z);
+    column.w = 1.0f;
+    _inverseWorldMatrix[3] = column;
   }
+  _stale &= static_cast<std::uint8_t>(~kInverseWorldAnyStale);
   return _inverseWorldMatrix;
 }
 

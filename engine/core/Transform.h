@@ -1,7 +1,9 @@
 #pragma once
 // Transform: local placement of a scene object and its place in the hierarchy (parent, ordered children).
 // World values are derived from the parent chain when read and kept until the placement of this transform
-// or of an ancestor changes (each change marks the subtree's kept values stale).
+// or of an ancestor changes (each change marks the subtree's kept values stale). A change of position only
+// (the road's sections slide every frame) leaves every rotation and scale below it as it was: it marks only
+// the translations stale, and reading one again costs a column, not a matrix product or an inverse.
 
 #include <cstdint>
 #include <cstring>
@@ -27,7 +29,7 @@ public:
   void SetLocalPosition(const glm::vec3& p) {
     if (SameBits(p, _localPosition)) return;
     _localPosition = p;
-    PlacementChanged();
+    PositionChanged();
   }
   const glm::quat& LocalRotation() const { return _localRotation; }
   void SetLocalRotation(const glm::quat& r) {
@@ -69,20 +71,31 @@ public:
 private:
   friend class World;
 
-  // Kept values, each valid while its bit is clear. A stale transform's descendants are stale too.
+  // Kept values, each valid while its bits are clear. A stale transform's descendants are stale too. The
+  // *TranslationStale bits say that only the matrix's translation column is out of date: its other columns
+  // do not depend on any translation of the chain.
   static constexpr std::uint8_t kLocalMatrixStale = 1;
   static constexpr std::uint8_t kWorldMatrixStale = 2;
   static constexpr std::uint8_t kRotationStale = 4;
   static constexpr std::uint8_t kLossyScaleStale = 8;
   static constexpr std::uint8_t kInverseWorldStale = 16;
+  static constexpr std::uint8_t kLocalTranslationStale = 32;
+  static constexpr std::uint8_t kWorldTranslationStale = 64;
+  static constexpr std::uint8_t kInverseTranslationStale = 128;
   static constexpr std::uint8_t kWorldStale =
       kWorldMatrixStale | kRotationStale | kLossyScaleStale | kInverseWorldStale;
+  static constexpr std::uint8_t kLocalMatrixAnyStale = kLocalMatrixStale | kLocalTranslationStale;
+  static constexpr std::uint8_t kWorldMatrixAnyStale = kWorldMatrixStale | kWorldTranslationStale;
+  static constexpr std::uint8_t kInverseWorldAnyStale = kInverseWorldStale | kInverseTranslationStale;
 
   static bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
   // The local placement changed: the local matrix and the world values of the whole subtree go stale.
   void PlacementChanged();
   void MarkWorldStale();
+  // Only the local position changed: the translations of the subtree go stale, nothing else.
+  void PositionChanged();
+  void MarkWorldMoved();
 
   SceneObject& _owner;
   Transform* _parent = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
@@ -61,6 +62,66 @@ TEST_F(TransformCache, ReparentingKeepsOrDropsTheWorldPlacementAsAsked) {
   ReadAll();
   root.SetLocalPosition({1, 0, 0});
   EXPECT_EQ(leaf.Position(), glm::vec3(1, 0, 6)) << "and it follows its new ancestors";
+}
+
+// What a transform's world values are, computed from the local placements alone, nothing kept.
+glm::mat4 FreshWorldMatrix(const Transform& t) {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation());
+  local = glm::scale(local, t.LocalScale());
+  return t.Parent() != nullptr ? FreshWorldMatrix(*t.Parent()) * local : local;
+}
+
+void ExpectMatrixNear(const glm::mat4& actual, const glm::mat4& expected, const char* what) {
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r)
+      EXPECT_NEAR(actual[c][r], expected[c][r], 1e-4f * (1.0f + std::abs(expected[c][r]))) << what << " [" << c << "][" << r << "]";
+}
+
+// Moves keep the rotations, scales and the untranslated parts of the matrices and refresh only the
+// translations; every mix of moves, turns, scalings and reads (or no reads) in between must still give
+// what a fresh computation gives.
+TEST_F(TransformCache, KeptValuesMatchAFreshComputationAfterAnyMixOfChanges) {
+  enum class Change { Move, Turn, Scale, PlaceInWorld };
+  struct Step {
+    Transform* changed;
+    Change change;
+    glm::vec3 value;
+    Transform* check; // read and compared afterwards; nullptr: nothing read, the next step finds it stale
+  };
+  const Step steps[] = {
+      {&root, Change::Move, {10, 0, 0}, &leaf},
+      {&root, Change::Move, {10, 0, -5}, nullptr},
+      {&middle, Change::Move, {0, 2, 0}, &leaf},
+      {&middle, Change::Turn, {0, 90, 0}, &middle},
+      {&root, Change::Move, {3, 1, 4}, &leaf}, // a turned middle: the leaf's moved translation turns with it
+      {&root, Change::Scale, {2, 0.5f, 2}, nullptr},
+      {&root, Change::Move, {-1, 0, 7}, &leaf},
+      {&leaf, Change::PlaceInWorld, {5, 5, 5}, &leaf},
+      {&middle, Change::Move, {1, 1, 1}, &middle},
+      {&root, Change::Turn, {30, 0, 10}, nullptr},
+      {&middle, Change::Move, {0, -3, 2}, &leaf},
+      {&root, Change::Move, {0, 0, 100}, &root},
+  };
+  for (const Step& step : steps) {
+    switch (step.change) {
+    case Change::Move: step.changed->SetLocalPosition(step.value); break;
+    case Change::Turn: step.changed->SetLocalEulerAngles(step.value); break;
+    case Change::Scale: step.changed->SetLocalScale(step.value); break;
+    case Change::PlaceInWorld: step.changed->SetPosition(step.value); break;
+    }
+    if (step.check == nullptr) continue;
+    const Transform& t = *step.check;
+    const glm::mat4 fresh = FreshWorldMatrix(t);
+    // The inverse first: it must refresh the world matrix it is derived from.
+    ExpectMatrixNear(t.InverseWorldMatrix(), glm::inverse(fresh), "inverse");
+    ExpectMatrixNear(t.WorldMatrix(), fresh, "world");
+    const glm::vec3 position = t.Position();
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(position[axis], fresh[3][axis], 1e-4f);
+    const glm::vec3 turned = t.Rotation() * glm::vec3(0, 0, 1);
+    const glm::vec3 expectedTurn = glm::normalize(glm::vec3(fresh * glm::vec4(0, 0, 1, 0)));
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(turned[axis], expectedTurn[axis], 1e-4f);
+  }
+  EXPECT_EQ(leaf.LossyScale(), glm::vec3(2, 0.5f, 2)) << "moves leave the kept scale alone";
 }
 
 } // namespace
