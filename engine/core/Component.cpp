@@ -5,8 +5,6 @@
 
 namespace vx {
 
-Transform& Component::GetTransform() const { return _owner->GetTransform(); }
-
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;

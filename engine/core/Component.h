@@ -25,7 +25,7 @@ public:
   ~Component() override = default;
 
   SceneObject& Owner() const { return *_owner; }
-  Transform& GetTransform() const;
+  Transform& GetTransform() const { return *_transform; }
 
   // Reads the fields configured in a template; unknown fields are load errors.
   virtual void Configure(ConfigReader&) {}
@@ -66,6 +66,7 @@ private:
   static constexpr std::uint8_t kIdleInAfterFrame = 4;
 
   SceneObject* _owner = nullptr;
+  Transform* _transform = nullptr; // the owner's
   bool _enabled = true;
   bool _created = false;
   bool _live = false;    // OnEnabled ran without a matching OnDisabled

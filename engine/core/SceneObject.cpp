@@ -39,6 +39,7 @@ void SceneObject::MarkPersistent() {
 void SceneObject::AttachComponent(std::unique_ptr<Component> component, bool runLifeCycle) {
   Component& c = *component;
   c._owner = this;
+  c._transform = &_transform;
   _components.push_back(std::move(component));
   _world.RegisterComponent(c);
   if (runLifeCycle) _world.CreateComponent(c);

@@ -55,33 +55,26 @@ glm::vec4 ChainedTranslation(const glm::mat4& parent, const glm::vec4& local) {
 
 } // namespace
 
-glm::mat4 Transform::LocalMatrix() const {
+void Transform::RefreshLocalMatrix() const {
   if (_stale & kLocalMatrixStale) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
     m *= glm::mat4_cast(_localRotation);
     _localMatrix = glm::scale(m, _localScale);
-  } else if (_stale & kLocalTranslationStale) {
+  } else {
     _localMatrix[3] = LocalTranslation(_localPosition);
   }
   _stale &= static_cast<std::uint8_t>(~kLocalMatrixAnyStale);
-  return _localMatrix;
 }
 
-glm::mat4 Transform::WorldMatrix() const {
+void Transform::RefreshWorldMatrix() const {
   if (_stale & kWorldMatrixStale) {
     _worldMatrix = _parent != nullptr ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
-  } else if (_stale & kWorldTranslationStale) {
+  } else {
     // The rotation and scale of the chain are those kept: only where it is has changed.
-    const glm::vec4 local = LocalMatrix()[3];
+    const glm::vec4& local = LocalMatrix()[3];
     _worldMatrix[3] = _parent != nullptr ? ChainedTranslation(_parent->WorldMatrix(), local) : local;
   }
   _stale &= static_cast<std::uint8_t>(~kWorldMatrixAnyStale);
-  return _worldMatrix;
-}
-
-glm::vec3 Transform::Position() const {
-  if (_parent == nullptr) return _localPosition;
-  return glm::vec3(_parent->WorldMatrix() * glm::vec4(_localPosition, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -92,10 +85,10 @@ void Transform::SetPosition(const glm::vec3& world) {
   SetLocalPosition(glm::vec3(_parent->InverseWorldMatrix() * glm::vec4(world, 1.0f)));
 }
 
-const glm::mat4& Transform::InverseWorldMatrix() const {
+void Transform::RefreshInverseWorldMatrix() const {
   if (_stale & kInverseWorldStale) {
     _inverseWorldMatrix = glm::inverse(WorldMatrix());
-  } else if (_stale & kInverseTranslationStale) {
+  } else {
     // An affine matrix [L t] has the inverse [L^-1, -L^-1 t]; L^-1 is the one kept.
     const glm::vec4 t = WorldMatrix()[3];
     const glm::mat4& inverse = _inverseWorldMatrix;
@@ -104,27 +97,16 @@ const glm::mat4& Transform::InverseWorldMatrix() const {
     _inverseWorldMatrix[3] = column;
   }
   _stale &= static_cast<std::uint8_t>(~kInverseWorldAnyStale);
-  return _inverseWorldMatrix;
 }
 
-glm::quat Transform::Rotation() const {
-  if (_stale & kRotationStale) {
-    _rotation = _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
-    _stale &= static_cast<std::uint8_t>(~kRotationStale);
-  }
-  return _rotation;
+void Transform::RefreshRotation() const {
+  _rotation = _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
+  _stale &= static_cast<std::uint8_t>(~kRotationStale);
 }
 
-glm::vec3 Transform::LossyScale() const {
-  if (_stale & kLossyScaleStale) {
-    _lossyScale = _parent != nullptr ? _parent->LossyScale() * _localScale : _localScale;
-    _stale &= static_cast<std::uint8_t>(~kLossyScaleStale);
-  }
-  return _lossyScale;
-}
-
-glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(WorldMatrix() * glm::vec4(local, 1.0f));
+void Transform::RefreshLossyScale() const {
+  _lossyScale = _parent != nullptr ? _parent->LossyScale() * _localScale : _localScale;
+  _stale &= static_cast<std::uint8_t>(~kLossyScaleStale);
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {

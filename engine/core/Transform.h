@@ -45,14 +45,35 @@ public:
     PlacementChanged();
   }
 
-  glm::mat4 LocalMatrix() const;
-  glm::mat4 WorldMatrix() const;
-  const glm::mat4& InverseWorldMatrix() const; // valid until the next change up the chain
-  glm::vec3 Position() const;
+  // The matrices are the kept ones: a reference is valid until the next change up the chain.
+  const glm::mat4& LocalMatrix() const {
+    if (_stale & kLocalMatrixAnyStale) RefreshLocalMatrix();
+    return _localMatrix;
+  }
+  const glm::mat4& WorldMatrix() const {
+    if (_stale & kWorldMatrixAnyStale) RefreshWorldMatrix();
+    return _worldMatrix;
+  }
+  const glm::mat4& InverseWorldMatrix() const {
+    if (_stale & kInverseWorldAnyStale) RefreshInverseWorldMatrix();
+    return _inverseWorldMatrix;
+  }
+  glm::vec3 Position() const {
+    if (_parent == nullptr) return _localPosition;
+    return glm::vec3(_parent->WorldMatrix() * glm::vec4(_localPosition, 1.0f));
+  }
   void SetPosition(const glm::vec3& world);
-  glm::quat Rotation() const;
-  glm::vec3 LossyScale() const;
-  glm::vec3 TransformPoint(const glm::vec3& local) const;
+  glm::quat Rotation() const {
+    if (_stale & kRotationStale) RefreshRotation();
+    return _rotation;
+  }
+  glm::vec3 LossyScale() const {
+    if (_stale & kLossyScaleStale) RefreshLossyScale();
+    return _lossyScale;
+  }
+  glm::vec3 TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(WorldMatrix() * glm::vec4(local, 1.0f));
+  }
 
   Transform* Parent() const { return _parent; }
   // Keeps the world position, rotation and scale unless keepWorld is false.
@@ -96,6 +117,11 @@ private:
   // Only the local position changed: the translations of the subtree go stale, nothing else.
   void PositionChanged();
   void MarkWorldMoved();
+  void RefreshLocalMatrix() const;
+  void RefreshWorldMatrix() const;
+  void RefreshInverseWorldMatrix() const;
+  void RefreshRotation() const;
+  void RefreshLossyScale() const;
 
   SceneObject& _owner;
   Transform* _parent = nullptr;
