@@ -170,11 +170,36 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Age(float seconds) {
+  // Most systems keep their particles' size and colour and have no gravity (the road's speed lines, a few
+  // hundred of them): those only move. The general step would leave the same values to the bit.
+  const bool changesLook = _sizeOverLifetime != 1.0f || _colorOverLifetime != glm::vec4(1.0f) || _gravity != 0.0f;
+  if (changesLook)
+    AgeChangingLook(seconds);
+  else
+    AgeMovingOnly(seconds);
+}
+
+void ParticleSystem::AgeMovingOnly(float seconds) {
+  const glm::vec3 drift = _velocityOverLifetime;
   for (std::size_t i = 0; i < _particles.size();) {
     Particle& p = _particles[i];
     p.age += seconds;
     if (p.age >= p.lifetime) {
       p = _particles.back(); // order does not matter to the renderer
+      _particles.pop_back();
+      continue;
+    }
+    p.position += (p.velocity + drift) * seconds;
+    ++i;
+  }
+}
+
+void ParticleSystem::AgeChangingLook(float seconds) {
+  for (std::size_t i = 0; i < _particles.size();) {
+    Particle& p = _particles[i];
+    p.age += seconds;
+    if (p.age >= p.lifetime) {
+      p = _particles.back();
       _particles.pop_back();
       continue;
     }

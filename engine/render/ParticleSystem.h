@@ -93,6 +93,8 @@ public:
 private:
   void Simulate(float seconds);
   void Age(float seconds);
+  void AgeMovingOnly(float seconds);
+  void AgeChangingLook(float seconds);
   void Emit(std::int32_t count);
   void EmitOne();
   float NextRandom(); // 0..1
