@@ -49,7 +49,8 @@ void EmptyFrame(app::SdlWindow& window, glm::ivec2 size) {
 struct SceneFigures {
   explicit SceneFigures(std::size_t count) : frames(count) {}
   FrameTimes frames;
-  int draws = 0; // of the last frame
+  int draws = 0;   // of the last frame
+  int samples = 0; // per pixel of the scene's target, 0 when it is not multisampled
 };
 
 // The window's frames of `scene` (the game's frame, its drawing, the swap), each timed beside an empty
@@ -76,10 +77,12 @@ void MeasureScene(Scene& scene, app::SdlWindow& window, const std::vector<std::u
     empties.Time([&] { EmptyFrame(window, size); });
   }
   figures.draws = renderer.DrawCallsLastFrame();
+  figures.samples = renderer.Samples();
 }
 
 void PrintFigures(const char* scene, SceneFigures& figures) {
-  std::printf("%s %.3f\n%s-draws %d\n", scene, figures.frames.MedianMillis(), scene, figures.draws);
+  std::printf("%s %.3f\n%s-draws %d\n%s-samples %d\n", scene, figures.frames.MedianMillis(), scene, figures.draws,
+              scene, figures.samples);
 }
 
 int Measure(const FrameCounts& counts) {
@@ -158,7 +161,7 @@ WindowReport ReadReport(const ChildRun& child) {
     report.failure = "(did not run: " + *error + ")";
     return report;
   }
-  for (const char* key : {"empty", "run", "run-draws", "lobby", "lobby-draws"}) {
+  for (const char* key : {"empty", "run", "run-draws", "run-samples", "lobby", "lobby-draws"}) {
     const std::optional<double> number = NumberField(child.output, key);
     if (!number || !child.ok) {
       report.failure = "(did not run: " + (child.ok ? std::string("its figures are missing") : child.ending) + ")";
@@ -210,6 +213,8 @@ std::vector<Row> WindowRows(const std::string& bench, bool quick) {
   rows.push_back({"window GL renderer (SDL offscreen driver)", any.failure.empty() ? any.renderer : any.failure});
   AddRows(rows, one, "one thread");
   AddRows(rows, all, "all threads");
+  rows.push_back({"window multisampling, samples per pixel",
+                  any.failure.empty() ? Format("%.0f", any["run-samples"]) : any.failure});
   for (const char* scene : {"run", "lobby"})
     rows.push_back({std::string("window draws per ") + scene + " frame",
                     any.failure.empty() ? Format("%.0f", any[std::string(scene) + "-draws"]) : any.failure});
