@@ -24,8 +24,8 @@ bool IsSoftwareRasteriser(std::string_view glRenderer) {
                      [glRenderer](std::string_view name) { return ContainsIgnoringCase(glRenderer, name); });
 }
 
-AntialiasingChoice ChooseAntialiasing(std::string_view glRenderer, int onGpu, int onSoftware,
-                                      std::optional<int> forced, int maxSamples) {
+AntialiasingChoice ChooseAntialiasing(std::string_view glRenderer, int onGpu, int onSoftware, std::optional<int> forced,
+                                      int maxSamples) {
   AntialiasingChoice choice;
   if (forced) {
     choice.samples = *forced;

@@ -12,8 +12,8 @@
 namespace voltrix::app {
 
 struct AntialiasingChoice {
-  int samples = 0;     // 0: not multisampled
-  std::string reason;  // for the log: what the choice was made from
+  int samples = 0;    // 0: not multisampled
+  std::string reason; // for the log: what the choice was made from
 };
 
 // Whether the GL_RENDERER string names a rasteriser that runs on the CPU.
@@ -21,7 +21,7 @@ bool IsSoftwareRasteriser(std::string_view glRenderer);
 
 // `onGpu`, `onSoftware`: the wanted samples on either kind of rasteriser; `forced`: the command line's,
 // which wins. The count never exceeds `maxSamples` (the driver's GL_MAX_SAMPLES).
-AntialiasingChoice ChooseAntialiasing(std::string_view glRenderer, int onGpu, int onSoftware,
-                                      std::optional<int> forced, int maxSamples);
+AntialiasingChoice ChooseAntialiasing(std::string_view glRenderer, int onGpu, int onSoftware, std::optional<int> forced,
+                                      int maxSamples);
 
 } // namespace voltrix::app

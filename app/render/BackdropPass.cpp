@@ -117,11 +117,11 @@ bool Near(const Mood& a, const Mood& b) {
 
 BackdropPass::BackdropPass()
     : _program("backdrop", kVertex, kFragment), _vertexArray(MakeVertexArray()), _top(_program.Uniform("uTop")),
-      _horizonColor(_program.Uniform("uHorizonColor")), _ground(_program.Uniform("uGround")), _fog(_program.Uniform("uFog")),
-      _far(_program.Uniform("uFar")), _near(_program.Uniform("uNear")), _windows(_program.Uniform("uWindows")),
-      _horizon(_program.Uniform("uHorizon")), _aspect(_program.Uniform("uAspect")), _pan(_program.Uniform("uPan")),
-      _pixels(_program.Uniform("uPixels")), _copy("backdrop copy", kVertex, kCopyFragment),
-      _copyOrigin(_copy.Uniform("uOrigin")), _baked(MakeTexture()) {
+      _horizonColor(_program.Uniform("uHorizonColor")), _ground(_program.Uniform("uGround")),
+      _fog(_program.Uniform("uFog")), _far(_program.Uniform("uFar")), _near(_program.Uniform("uNear")),
+      _windows(_program.Uniform("uWindows")), _horizon(_program.Uniform("uHorizon")),
+      _aspect(_program.Uniform("uAspect")), _pan(_program.Uniform("uPan")), _pixels(_program.Uniform("uPixels")),
+      _copy("backdrop copy", kVertex, kCopyFragment), _copyOrigin(_copy.Uniform("uOrigin")), _baked(MakeTexture()) {
   GLuint n = 0;
   glGenFramebuffers(1, &n);
   _bakeTarget.Reset(n);
@@ -129,8 +129,7 @@ BackdropPass::BackdropPass()
   glUniform1i(_copy.Uniform("uPicture"), 0);
 }
 
-void BackdropPass::Draw(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels,
-                        bool multisampled) {
+void BackdropPass::Draw(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels, bool multisampled) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);

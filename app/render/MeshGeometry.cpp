@@ -7,8 +7,14 @@ namespace voltrix::app {
 
 namespace {
 
-constexpr int kRoundSegments = 32; // around the y axis of cylinders, cones and spheres
-constexpr int kSphereRings = 16;   // from pole to pole
+// How finely round meshes are cut at each detail: segments around the y axis of cylinders, cones and
+// spheres, rings of spheres from pole to pole. Both are multiples of 4 and 2, so the unit box is touched.
+struct Roundness {
+  int segments;
+  int rings;
+};
+constexpr Roundness kFull{32, 16};
+constexpr Roundness kCoarse{12, 6};
 constexpr float kRadius = 0.5f;
 
 class Builder {
@@ -32,8 +38,8 @@ private:
   MeshGeometry _geometry;
 };
 
-glm::vec3 Around(int segment, float radius, float y) {
-  const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kRoundSegments;
+glm::vec3 Around(int segment, int segments, float radius, float y) {
+  const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / static_cast<float>(segments);
   return {radius * std::cos(angle), y, radius * std::sin(angle)};
 }
 
@@ -56,12 +62,12 @@ MeshGeometry Box() {
 }
 
 // A flat disc at height y facing up (+y) or down.
-void Cap(Builder& b, float y, bool up) {
+void Cap(Builder& b, int segments, float y, bool up) {
   const glm::vec3 n{0.0f, up ? 1.0f : -1.0f, 0.0f};
   const auto centre = b.Vertex({0.0f, y, 0.0f}, n);
-  auto previous = b.Vertex(Around(0, kRadius, y), n);
-  for (int s = 1; s <= kRoundSegments; ++s) {
-    const auto next = b.Vertex(Around(s, kRadius, y), n);
+  auto previous = b.Vertex(Around(0, segments, kRadius, y), n);
+  for (int s = 1; s <= segments; ++s) {
+    const auto next = b.Vertex(Around(s, segments, kRadius, y), n);
     // Angles grow from +x towards +z, which turns clockwise about +y.
     if (up)
       b.Triangle(centre, next, previous);
@@ -71,61 +77,63 @@ void Cap(Builder& b, float y, bool up) {
   }
 }
 
-MeshGeometry Cylinder() {
+MeshGeometry Cylinder(int segments) {
   Builder b;
-  for (int s = 0; s < kRoundSegments; ++s) {
-    const glm::vec3 n0 = Around(s, 1.0f, 0.0f);
-    const glm::vec3 n1 = Around(s + 1, 1.0f, 0.0f);
-    const auto a = b.Vertex(Around(s, kRadius, -0.5f), n0);
-    const auto c = b.Vertex(Around(s + 1, kRadius, -0.5f), n1);
-    const auto d = b.Vertex(Around(s + 1, kRadius, 0.5f), n1);
-    const auto e = b.Vertex(Around(s, kRadius, 0.5f), n0);
+  for (int s = 0; s < segments; ++s) {
+    const glm::vec3 n0 = Around(s, segments, 1.0f, 0.0f);
+    const glm::vec3 n1 = Around(s + 1, segments, 1.0f, 0.0f);
+    const auto a = b.Vertex(Around(s, segments, kRadius, -0.5f), n0);
+    const auto c = b.Vertex(Around(s + 1, segments, kRadius, -0.5f), n1);
+    const auto d = b.Vertex(Around(s + 1, segments, kRadius, 0.5f), n1);
+    const auto e = b.Vertex(Around(s, segments, kRadius, 0.5f), n0);
     b.Quad(a, e, d, c);
   }
-  Cap(b, 0.5f, true);
-  Cap(b, -0.5f, false);
+  Cap(b, segments, 0.5f, true);
+  Cap(b, segments, -0.5f, false);
   return b.Take();
 }
 
-MeshGeometry Cone() {
+MeshGeometry Cone(int segments) {
   Builder b;
   // The side's normal leans up by the slope: radius 0.5 over height 1.
   const float rise = kRadius;
-  for (int s = 0; s < kRoundSegments; ++s) {
-    const glm::vec3 n0 = Around(s, 1.0f, rise);
-    const glm::vec3 n1 = Around(s + 1, 1.0f, rise);
+  for (int s = 0; s < segments; ++s) {
+    const glm::vec3 n0 = Around(s, segments, 1.0f, rise);
+    const glm::vec3 n1 = Around(s + 1, segments, 1.0f, rise);
     // The tip has one vertex per segment, with the normal half-way between the segment's edges.
     const glm::vec3 mid = glm::normalize(n0 + n1);
-    const auto a = b.Vertex(Around(s, kRadius, -0.5f), n0);
-    const auto c = b.Vertex(Around(s + 1, kRadius, -0.5f), n1);
+    const auto a = b.Vertex(Around(s, segments, kRadius, -0.5f), n0);
+    const auto c = b.Vertex(Around(s + 1, segments, kRadius, -0.5f), n1);
     const auto tip = b.Vertex({0.0f, 0.5f, 0.0f}, mid);
     b.Triangle(a, tip, c);
   }
-  Cap(b, -0.5f, false);
+  Cap(b, segments, -0.5f, false);
   return b.Take();
 }
 
-MeshGeometry Sphere() {
+MeshGeometry Sphere(Roundness roundness) {
   Builder b;
-  for (int ring = 0; ring <= kSphereRings; ++ring) {
-    const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / kSphereRings; // 0 at the top
+  const int rings = roundness.rings;
+  const int segments = roundness.segments;
+  for (int ring = 0; ring <= rings; ++ring) {
+    const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / static_cast<float>(rings); // 0: top
     const float y = std::cos(polar);
     const float r = std::sin(polar);
-    for (int s = 0; s <= kRoundSegments; ++s) {
-      const glm::vec3 n = Around(s, r, y);
-      b.Vertex(n * kRadius, ring == 0 || ring == kSphereRings ? glm::vec3(0.0f, y, 0.0f) : n);
+    for (int s = 0; s <= segments; ++s) {
+      const glm::vec3 n = Around(s, segments, r, y);
+      b.Vertex(n * kRadius, ring == 0 || ring == rings ? glm::vec3(0.0f, y, 0.0f) : n);
     }
   }
-  const int row = kRoundSegments + 1;
-  for (int ring = 0; ring < kSphereRings; ++ring) {
-    for (int s = 0; s < kRoundSegments; ++s) {
+  const int row = segments + 1;
+  for (int ring = 0; ring < rings; ++ring) {
+    for (int s = 0; s < segments; ++s) {
       const auto top0 = static_cast<std::uint16_t>(ring * row + s);
       const auto top1 = static_cast<std::uint16_t>(top0 + 1);
       const auto bottom0 = static_cast<std::uint16_t>(top0 + row);
       const auto bottom1 = static_cast<std::uint16_t>(bottom0 + 1);
       // Degenerate slivers at the poles are skipped.
       if (ring != 0) b.Triangle(top0, top1, bottom0);
-      if (ring != kSphereRings - 1) b.Triangle(top1, bottom1, bottom0);
+      if (ring != rings - 1) b.Triangle(top1, bottom1, bottom0);
     }
   }
   return b.Take();
@@ -144,12 +152,13 @@ MeshGeometry Quad() {
 
 } // namespace
 
-MeshGeometry BuildPrimitive(vx::PrimitiveMesh mesh) {
+MeshGeometry BuildPrimitive(vx::PrimitiveMesh mesh, MeshDetail detail) {
+  const Roundness roundness = detail == MeshDetail::Full ? kFull : kCoarse;
   switch (mesh) {
   case vx::PrimitiveMesh::Box: return Box();
-  case vx::PrimitiveMesh::Cylinder: return Cylinder();
-  case vx::PrimitiveMesh::Sphere: return Sphere();
-  case vx::PrimitiveMesh::Cone: return Cone();
+  case vx::PrimitiveMesh::Cylinder: return Cylinder(roundness.segments);
+  case vx::PrimitiveMesh::Sphere: return Sphere(roundness);
+  case vx::PrimitiveMesh::Cone: return Cone(roundness.segments);
   case vx::PrimitiveMesh::Quad: return Quad();
   }
   return Box();

@@ -22,7 +22,16 @@ struct MeshGeometry {
   std::vector<std::uint16_t> indices; // three per triangle
 };
 
-MeshGeometry BuildPrimitive(vx::PrimitiveMesh mesh);
+// How finely round meshes are cut: in full, or coarsely for those that show only a few pixels across (a
+// box and a quad are the same in both).
+enum class MeshDetail { Full, Coarse };
+inline constexpr MeshDetail kAllDetails[] = {MeshDetail::Full, MeshDetail::Coarse};
+// Whether the mesh has a coarser cut at all.
+inline constexpr bool IsRound(vx::PrimitiveMesh mesh) {
+  return mesh == vx::PrimitiveMesh::Cylinder || mesh == vx::PrimitiveMesh::Sphere || mesh == vx::PrimitiveMesh::Cone;
+}
+
+MeshGeometry BuildPrimitive(vx::PrimitiveMesh mesh, MeshDetail detail = MeshDetail::Full);
 
 inline constexpr vx::PrimitiveMesh kAllPrimitives[] = {vx::PrimitiveMesh::Box, vx::PrimitiveMesh::Cylinder,
                                                        vx::PrimitiveMesh::Sphere, vx::PrimitiveMesh::Cone,

@@ -26,11 +26,16 @@ constexpr GLuint kNormalMatrixLocation = 6; // three columns
 constexpr GLuint kColorLocation = 9;
 constexpr GLuint kShadeLocation = 10;
 
-// Instances of one group share a mesh and a winding: a mirroring scale turns the winding round.
-std::uint32_t GroupOf(vx::PrimitiveMesh mesh, bool mirrored) {
-  return static_cast<std::uint32_t>(mesh) * 2u + (mirrored ? 1u : 0u);
+// A round mesh less wide than this on the screen is drawn coarsely cut: its few pixels look the same, and
+// a far battery costs a tenth of the triangles.
+constexpr float kCoarseBelowPixels = 40.0f; // across its bounding sphere
+
+// Instances of one group share a mesh, its detail and a winding: a mirroring scale turns the winding round.
+std::uint32_t GroupOf(vx::PrimitiveMesh mesh, MeshDetail detail, bool mirrored) {
+  return (static_cast<std::uint32_t>(mesh) * 2u + static_cast<std::uint32_t>(detail)) * 2u + (mirrored ? 1u : 0u);
 }
-vx::PrimitiveMesh MeshOf(std::uint32_t group) { return static_cast<vx::PrimitiveMesh>(group / 2u); }
+vx::PrimitiveMesh MeshOf(std::uint32_t group) { return static_cast<vx::PrimitiveMesh>(group / 4u); }
+MeshDetail DetailOf(std::uint32_t group) { return static_cast<MeshDetail>((group / 2u) % 2u); }
 bool IsMirrored(std::uint32_t group) { return (group & 1u) != 0u; }
 
 } // namespace
@@ -52,10 +57,13 @@ MeshPass::MeshPass() : _instanceBuffer(MakeBuffer()) {
   glBindVertexArray(0);
 }
 
-void MeshPass::Draw(const vx::RenderScene& scene, const CameraView& camera, const RenderLook& look) {
+void MeshPass::Draw(const vx::RenderScene& scene, const CameraView& camera, const RenderLook& look,
+                    float viewportHeight) {
   _shading.Use(_oneDrawEach, camera, look);
 
   const ViewVolume volume(camera.viewProjection, camera.position, look.fogEnd);
+  // Pixels across the screen per world unit across the view, at a distance of one world unit.
+  const float pixelsPerUnit = camera.projection[1][1] * viewportHeight * 0.5f;
   _instances.clear();
   _opaque.clear();
   _seeThrough.clear();
@@ -70,7 +78,11 @@ void MeshPass::Draw(const vx::RenderScene& scene, const CameraView& camera, cons
                                           glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
                                           glm::dot(glm::vec3(model[2]), glm::vec3(model[2])));
     if (!_oneDrawEach && !volume.MaySee(centre, radius)) continue;
-    Queue(*renderer, model, glm::distance(centre, camera.position), alpha < 1.0f ? _seeThrough : _opaque);
+    const float distance = glm::distance(centre, camera.position);
+    const bool coarse =
+        !_oneDrawEach && IsRound(renderer->Mesh()) && 2.0f * radius * pixelsPerUnit < kCoarseBelowPixels * distance;
+    Queue(*renderer, model, distance, coarse ? MeshDetail::Coarse : MeshDetail::Full,
+          alpha < 1.0f ? _seeThrough : _opaque);
   }
   if (!_oneDrawEach)
     std::sort(_opaque.begin(), _opaque.end(), [](const Queued& a, const Queued& b) {
@@ -102,7 +114,7 @@ void MeshPass::Draw(const vx::RenderScene& scene, const CameraView& camera, cons
   glBindVertexArray(0);
 }
 
-void MeshPass::Queue(const vx::MeshRenderer& renderer, const glm::mat4& model, float distance,
+void MeshPass::Queue(const vx::MeshRenderer& renderer, const glm::mat4& model, float distance, MeshDetail detail,
                      std::vector<Queued>& queue) {
   if (_instances.size() == _instances.capacity() || queue.size() == queue.capacity()) return; // full: not drawn
   const glm::mat3 linear(model);
@@ -114,8 +126,8 @@ void MeshPass::Queue(const vx::MeshRenderer& renderer, const glm::mat4& model, f
   const glm::vec3 shade =
       material.HasColor(kColorDim) ? glm::vec3(material.GetColor(kColorDim)) : glm::vec3(color) * kDefaultShade;
   const float lit = material.Shader() == "unlit" ? 0.0f : 1.0f;
-  queue.push_back({distance, GroupOf(renderer.Mesh(), determinant < 0.0f),
-                   static_cast<std::uint32_t>(_instances.size())});
+  queue.push_back(
+      {distance, GroupOf(renderer.Mesh(), detail, determinant < 0.0f), static_cast<std::uint32_t>(_instances.size())});
   _instances.push_back({model, glm::transpose(glm::inverse(linear)), color, glm::vec4(shade, lit)});
 }
 
@@ -136,10 +148,11 @@ void MeshPass::Issue(const std::vector<Queued>& queue, std::size_t first) {
     const std::uint32_t group = queue[begin].group;
     std::size_t end = begin + 1;
     if (!_oneDrawEach)
-      while (end < queue.size() && queue[end].group == group) ++end;
+      while (end < queue.size() && queue[end].group == group)
+        ++end;
     PointInstancesAt(first + begin);
     glFrontFace(IsMirrored(group) ? GL_CCW : GL_CW);
-    const PrimitiveMeshes::Range& range = _meshes.Of(MeshOf(group));
+    const PrimitiveMeshes::Range& range = _meshes.Of(MeshOf(group), DetailOf(group));
     DrawCalls::ElementsInstanced(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_SHORT,
                                  reinterpret_cast<const void*>(range.firstIndexByte),
                                  static_cast<GLsizei>(end - begin));

@@ -8,6 +8,7 @@
 // filled once a frame, and each primitive mesh is drawn once for all its opaque instances, nearest first
 // so that the depth test spares the shading of what is hidden: a handful of draw calls whatever the road
 // holds. See-through instances keep their far-to-near order; a run of them with the same mesh is one draw.
+// Round meshes that show only a few pixels across are drawn from a coarser cut of the mesh.
 //
 // Shading (MeshShading.h): a material's main colour on the lit side, its "_ColorDim" colour (or a darker main colour)
 // on the side away from the sun, a soft highlight and a rim of sky light at the silhouette. Materials
@@ -38,7 +39,8 @@ public:
 
   MeshPass();
 
-  void Draw(const vx::RenderScene& scene, const CameraView& camera, const RenderLook& look);
+  // `viewportHeight`: pixels.
+  void Draw(const vx::RenderScene& scene, const CameraView& camera, const RenderLook& look, float viewportHeight);
 
   // One draw call per renderer in the render model's order, none skipped, lit by the reference shading:
   // the plain way of drawing, kept to check the picture of the usual way against.
@@ -56,11 +58,12 @@ private:
   };
   struct Queued {
     float distance;      // from the camera, world units
-    std::uint32_t group; // mesh and winding: instances drawn together
+    std::uint32_t group; // mesh, detail and winding: instances drawn together
     std::uint32_t instance;
   };
 
-  void Queue(const vx::MeshRenderer& renderer, const glm::mat4& model, float distance, std::vector<Queued>& queue);
+  void Queue(const vx::MeshRenderer& renderer, const glm::mat4& model, float distance, MeshDetail detail,
+             std::vector<Queued>& queue);
   void Upload();
   // Draws `queue` in its order, a run of one group at a time; `first` is where it starts in the upload.
   void Issue(const std::vector<Queued>& queue, std::size_t first);

@@ -2,24 +2,27 @@
 
 #include <vector>
 
-#include "app/render/MeshGeometry.h"
-
 namespace voltrix::app {
 
 PrimitiveMeshes::PrimitiveMeshes() : _vertexArray(MakeVertexArray()), _vertices(MakeBuffer()), _indices(MakeBuffer()) {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint16_t> indices;
-  for (vx::PrimitiveMesh mesh : kAllPrimitives) {
-    const MeshGeometry geometry = BuildPrimitive(mesh);
-    // One index space for all: each mesh's indices are moved past the vertices of those before it.
-    const auto base = static_cast<std::uint16_t>(vertices.size());
-    Range& range = _ranges[static_cast<std::size_t>(mesh)];
-    range.indexCount = static_cast<GLsizei>(geometry.indices.size());
-    range.firstIndexByte = indices.size() * sizeof(std::uint16_t);
-    vertices.insert(vertices.end(), geometry.vertices.begin(), geometry.vertices.end());
-    for (std::uint16_t index : geometry.indices)
-      indices.push_back(static_cast<std::uint16_t>(base + index));
-  }
+  for (vx::PrimitiveMesh mesh : kAllPrimitives)
+    for (MeshDetail detail : kAllDetails) {
+      Range& range = _ranges[static_cast<std::size_t>(mesh)][static_cast<std::size_t>(detail)];
+      if (detail != MeshDetail::Full && !IsRound(mesh)) {
+        range = Of(mesh, MeshDetail::Full); // the same either way
+        continue;
+      }
+      const MeshGeometry geometry = BuildPrimitive(mesh, detail);
+      // One index space for all: each mesh's indices are moved past the vertices of those before it.
+      const auto base = static_cast<std::uint16_t>(vertices.size());
+      range.indexCount = static_cast<GLsizei>(geometry.indices.size());
+      range.firstIndexByte = indices.size() * sizeof(std::uint16_t);
+      vertices.insert(vertices.end(), geometry.vertices.begin(), geometry.vertices.end());
+      for (std::uint16_t index : geometry.indices)
+        indices.push_back(static_cast<std::uint16_t>(base + index));
+    }
 
   glBindVertexArray(_vertexArray.Name());
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());

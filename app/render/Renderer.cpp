@@ -31,16 +31,16 @@ AntialiasingChoice Choose(const RenderLook& look, std::optional<int> forced) {
   const AntialiasingChoice choice = ChooseAntialiasing(name != nullptr ? name : "", look.antialiasing.gpu,
                                                        look.antialiasing.software, forced, MaxSamples());
   vx::Log::Info("antialiasing: " +
-                (choice.samples > 0 ? std::to_string(choice.samples) + "x multisampling" : std::string("none")) +
-                " (" + choice.reason + ")");
+                (choice.samples > 0 ? std::to_string(choice.samples) + "x multisampling" : std::string("none")) + " (" +
+                choice.reason + ")");
   return choice;
 }
 } // namespace
 
 Renderer::Renderer(std::span<const std::uint8_t> font, RenderLook look, std::optional<int> samples)
     : _look(std::move(look)), _chosenSamples(Choose(_look, samples).samples),
-      _gpuSamples(std::min(_look.antialiasing.gpu, MaxSamples())), _shown(_look), _atlas(font),
-      _target(_chosenSamples), _ui(_atlas) {
+      _gpuSamples(std::min(_look.antialiasing.gpu, MaxSamples())), _shown(_look), _atlas(font), _target(_chosenSamples),
+      _ui(_atlas) {
   CheckGlErrors("setting up the renderer");
 }
 
@@ -68,7 +68,7 @@ void Renderer::Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, con
     const CameraView view = CameraView::Of(*camera, _shake.Offset());
     EaseMood(scene.LookLevel());
     _backdrop.Draw(_shown, view.horizon, view.position.x, pixels, _target.Multisampled());
-    _meshes.Draw(scene, view, _shown);
+    _meshes.Draw(scene, view, _shown, pixels.y);
     _particles.Draw(scene, view, _shown);
   } else {
     _backdrop.Draw(_shown, kHorizonWithoutCamera, 0.0f, pixels, _target.Multisampled());

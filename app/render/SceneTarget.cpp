@@ -38,8 +38,7 @@ void SceneTarget::Make(glm::ivec2 size) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color.Name());
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Name());
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-    throw std::runtime_error("the driver cannot draw into a framebuffer of " + std::to_string(_samples) +
-                             " samples");
+    throw std::runtime_error("the driver cannot draw into a framebuffer of " + std::to_string(_samples) + " samples");
 
   _resolved.Reset(0);
   _resolvedColor.Reset(0);

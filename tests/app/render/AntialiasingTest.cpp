@@ -40,7 +40,8 @@ TEST(Antialiasing, TheKindOfRasteriserChoosesUnlessTheCommandLineDoes) {
   };
   for (const auto& c : cases) {
     const AntialiasingChoice choice = ChooseAntialiasing(c.renderer, 4, 0, c.forced, c.maxSamples);
-    EXPECT_EQ(choice.samples, c.samples) << c.renderer << ", forced " << c.forced.value_or(-1) << ", max " << c.maxSamples;
+    EXPECT_EQ(choice.samples, c.samples) << c.renderer << ", forced " << c.forced.value_or(-1) << ", max "
+                                         << c.maxSamples;
     EXPECT_FALSE(choice.reason.empty());
   }
 }
