@@ -138,8 +138,10 @@ void MeshPass::Upload() {
   for (const Queued& item : _seeThrough)
     _upload.push_back(_instances[item.instance]);
   if (_upload.empty()) return;
+  // New storage of the frame's size, so the driver need not wait for last frame's draws to finish with it.
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Name());
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_upload.size() * sizeof(Instance)), _upload.data());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_upload.size() * sizeof(Instance)), _upload.data(),
+               GL_STREAM_DRAW);
 }
 
 void MeshPass::Issue(const std::vector<Queued>& queue, std::size_t first) {

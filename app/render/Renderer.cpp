@@ -59,31 +59,39 @@ void Renderer::Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, con
   _target.Begin(size);
   glEnable(GL_SCISSOR_TEST);
   SetGlViewport(viewport, size.y);
-  glClear(GL_DEPTH_BUFFER_BIT); // the sky covers every colour pixel
   const glm::vec2 pixels(static_cast<float>(viewport.width), static_cast<float>(viewport.height));
 
+  // The sky covers every colour pixel, and comes before anything else: a software rasteriser runs a
+  // framebuffer copy as a pass of its own after what was queued before it, which with nothing queued is free.
   const vx::RenderScene& scene = engine.RenderModel();
   const vx::Camera* camera = vx::Camera::Main();
-  if (camera != nullptr) {
-    const CameraView view = CameraView::Of(*camera, _shake.Offset());
+  const std::optional<CameraView> view =
+      camera != nullptr ? std::optional<CameraView>(CameraView::Of(*camera, _shake.Offset())) : std::nullopt;
+  if (view) {
     EaseMood(scene.LookLevel());
-    _backdrop.Draw(_shown, view.horizon, view.position.x, pixels, _target.Multisampled());
-    _meshes.Draw(scene, view, _shown, pixels.y);
-    _particles.Draw(scene, view, _shown);
+    _backdrop.Draw(_shown, view->horizon, view->position.x, pixels, _target.Multisampled());
   } else {
     _backdrop.Draw(_shown, kHorizonWithoutCamera, 0.0f, pixels, _target.Multisampled());
+  }
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  if (view) {
+    _meshes.Draw(scene, *view, _shown, pixels.y);
+    _particles.Draw(scene, *view, _shown);
   }
 
   _ui.Collect(engine);
   if (_overlay != nullptr) _overlay->AddTo(_ui, pixels, vx::ReferenceScreen::Of(engine).Scale());
   _ui.Draw(_look, pixels);
 
-  // The bars around the game, then the game.
+  // The bars around the game (if any show), then the game.
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, size.x, size.y);
-  glClearColor(_look.letterbox.r, _look.letterbox.g, _look.letterbox.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (viewport.x != 0 || viewport.y != 0 || viewport.width != size.x || viewport.height != size.y) {
+    glClearColor(_look.letterbox.r, _look.letterbox.g, _look.letterbox.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   _target.Resolve(destination, destination != 0, viewport);
   _drawCalls = DrawCalls::Count();
   CheckGlErrors("drawing a frame");
