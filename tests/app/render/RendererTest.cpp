@@ -92,9 +92,9 @@ protected:
     image->SetColor({0.0f, 1.0f, 0.0f, 1.0f});
   }
   Renderer& renderer() const { return *renderers.at(GetParam()); }
-  void Draw() {
+  void Draw(const Viewport& viewport = {0, 0, kWidth, kHeight}) {
     RunFrames(1);
-    renderer().Draw(engine(), target->Name(), {kWidth, kHeight}, {0, 0, kWidth, kHeight});
+    renderer().Draw(engine(), target->Name(), {kWidth, kHeight}, viewport);
     ReadPixels(target->Name(), {0, 0, kWidth, kHeight}, kHeight, pixels);
   }
   // Fractions of the screen, y downwards.
@@ -138,6 +138,18 @@ TEST_P(RendererTest, DrawsTheWorldUnderTheUI) {
   EXPECT_FALSE(Near(At(0.5f, 0.9f), kRed) || Near(At(0.5f, 0.9f), kGreen) || Near(At(0.5f, 0.9f), glm::ivec3(0)))
       << "the sky below";
   EXPECT_EQ(GlErrorCount(), 0);
+}
+
+// A game narrower than its framebuffer: bars at the sides, the sky's copy and the world inside, in place.
+TEST_P(RendererTest, BarsFlankAnInsetGame) {
+  constexpr int kBar = 30;
+  Draw({kBar, 0, kWidth - 2 * kBar, kHeight});
+  const glm::ivec3 bar(glm::round(glm::vec3(RenderLook{}.letterbox) * 255.0f));
+  for (const float x : {0.02f, 0.98f})
+    EXPECT_TRUE(Near(At(x, 0.9f), bar)) << x;
+  EXPECT_TRUE(Near(At(0.5f, 0.5f), kRed)) << "the box in the middle";
+  for (const float x : {0.2f, 0.8f}) // just inside either bar
+    EXPECT_FALSE(Near(At(x, 0.9f), bar) || Near(At(x, 0.9f), glm::ivec3(0))) << x << ": the sky";
 }
 
 // Boxes behind the camera, beside its view and beyond the fog cost no draw call; one that only pokes
