@@ -58,9 +58,6 @@ GameHost::~GameHost() {
 }
 
 void GameHost::Boot() {
-  // Every template, scene and data file is read and built once before the first frame: a content fault ends
-  // the start with its file and JSON path, not a run minutes later.
-  _engine->GetTemplates().CheckAll();
   vx::Localization& localization = _engine->Strings();
   const std::vector<vx::Locale>& locales = localization.AvailableLocales();
   const bool known =
@@ -73,6 +70,16 @@ void GameHost::Boot() {
   }
   StartLocale::Select(localization, vx::SettingsStore::Current(), _options.locale, _systemLocales);
   _engine->GetScenes().LoadNow(_options.startScene);
+}
+
+void GameHost::CheckContent() {
+  if (_contentChecked) return;
+  _contentChecked = true;
+  _engine->GetTemplates().CheckAll();
+}
+
+void GameHost::FrameDone() {
+  if (++_framesDone == kFramesBeforeContentCheck) CheckContent();
 }
 
 } // namespace voltrix::app

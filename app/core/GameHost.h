@@ -2,6 +2,7 @@
 // GameHost: what the window and the headless runner share. Makes the engine, installs the settings store,
 // seeds the random generator, sets the platform and loads the starting scene, which boots the game.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,10 +28,25 @@ public:
   // inside this call. Throws std::runtime_error when --locale names a locale without a table.
   void Boot();
 
+  // Reads and builds every template, scene and data file once (Templates::CheckAll), the first time it is
+  // called: a content fault ends the run with its file and JSON path, not a pause window ten minutes in.
+  // Throws the first ContentError.
+  void CheckContent();
+  // Called after each frame: the content check runs after the frame that brings up the lobby, so the first
+  // screen does not wait for the files it does not use. A runner also calls CheckContent when it stops, for
+  // runs shorter than that.
+  void FrameDone();
+
 private:
+  // The start scene boots the game in the first frame and the lobby comes up in the second; until a player
+  // can touch it, nothing is built that the check has not seen being built.
+  static constexpr std::uint64_t kFramesBeforeContentCheck = 2;
+
   Options _options;
   std::vector<std::string> _systemLocales;
   std::unique_ptr<vx::Engine> _engine;
+  std::uint64_t _framesDone = 0;
+  bool _contentChecked = false;
 };
 
 // The preferred languages the environment names, for headless runs: LANGUAGE's list, then LC_ALL,

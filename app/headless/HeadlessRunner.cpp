@@ -41,10 +41,12 @@ public:
         if (_quit) break;
       }
       engine.Frame(dt);
+      _host.FrameDone();
       _input.FrameDone(dt);
       if (_autoplay) _autoplay->AfterFrame(engine);
       if (_observer != nullptr) _observer->AfterFrame(engine);
     }
+    _host.CheckContent();
     if (_observer != nullptr) _observer->AtEnd(engine);
     const bool recorded = _replay.Finish();
     if (_autoplay && !_autoplay->Finish()) return 1;

@@ -49,6 +49,8 @@ WebRun::~WebRun() {
 
 void WebRun::Start() {
   _host.Boot();
+  // Before the first frame: a fault thrown from a frame callback would not reach the page's message.
+  _host.CheckContent();
   emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKeyDown);
   emscripten_request_animation_frame_loop(OnAnimationFrame, this);

@@ -67,6 +67,7 @@ int WindowRun::Run() {
       if (_quit) break;
     }
     engine.Frame(delta);
+    _host.FrameDone();
     _input.FrameDone(delta);
     if (_autoplay) _autoplay->AfterFrame(engine);
     ++frame;
@@ -76,6 +77,7 @@ int WindowRun::Run() {
       TakeScreenshot(file);
     _window.Swap();
   }
+  _host.CheckContent();
   // The last frame's picture, drawn again now that the run is over.
   if (!_screenshots.FinalFile().empty()) {
     Draw();

@@ -64,9 +64,9 @@ public:
   std::vector<SceneObject*> BuildScene(const std::string& sceneName);
 
   // Reads every JSON file under the assets folder and builds every template and scene once, waking nothing
-  // and removing the copies again, so a content fault stops the start instead of the frame that first needs
-  // the file (a pause window opened ten minutes into a run). String tables are the localization's to check.
-  // Throws the first ContentError.
+  // and removing the copies again, so a content fault stops the game as soon as it is up instead of at the
+  // frame that first needs the file (a pause window opened ten minutes into a run). String tables are the
+  // localization's to check. Throws the first ContentError.
   void CheckAll();
 
 private:
