@@ -1,8 +1,12 @@
 #include "engine/platform/Json.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <set>
 #include <system_error>
@@ -98,24 +102,38 @@ private:
 
 } // namespace
 
-Json LoadJsonFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) throw ContentError(file.string() + ": is a folder, not a file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    throw ContentError(file.string() + ": cannot open file");
-  }
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (!ec && size > kMaxContentFileBytes)
+namespace {
+
+// The bytes of a content file, with one open and one status call: a start reads every content file.
+std::string ReadContentText(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw ContentError(file.string() + ": cannot open file");
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat status {};
+  const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  if (!regular && S_ISDIR(status.st_mode)) throw ContentError(file.string() + ": is a folder, not a file");
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
+  if (regular && size > kMaxContentFileBytes)
     throw ContentError(file.string() + ": larger than " + std::to_string(kMaxContentFileBytes >> 20) + " MB");
   std::string content;
-  if (!ec) content.reserve(static_cast<std::size_t>(size));
+  if (regular) content.reserve(static_cast<std::size_t>(size));
   char buffer[16384];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-    content.append(buffer, static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) {
-    throw ContentError(file.string() + ": cannot read file");
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) return content;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw ContentError(file.string() + ": cannot read file");
+    content.append(buffer, static_cast<std::size_t>(n));
   }
+}
+
+} // namespace
+
+Json LoadJsonFile(const std::filesystem::path& file) {
+  const std::string content = ReadContentText(file);
   if (std::optional<Json> plain = ParsePlainJson(content)) return std::move(*plain);
   // Not plain, sound JSON: the full parser names the first fault (and reads the few shapes the plain one leaves).
   try {

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <iterator>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace vx {
 
@@ -63,11 +65,12 @@ private:
 
   bool Object(Json& out, int depth) {
     ++_p; // '{'
-    out = Json::object();
-    Json::object_t& members = out.get_ref<Json::object_t&>();
+    std::vector<std::pair<std::string, Json>>& members = _members[static_cast<std::size_t>(depth)];
+    members.clear();
     SkipSpace();
     if (At('}')) {
       ++_p;
+      out = Json::object();
       return true;
     }
     for (;;) {
@@ -82,9 +85,8 @@ private:
       if (!At(':')) return false;
       ++_p;
       SkipSpace();
-      // Straight onto the member list: the key is known to be new.
-      Json& value = members.Json::object_t::Container::emplace_back(std::move(key), nullptr).second;
-      if (!Value(value, depth)) return false;
+      // Values nested in this one use the lists of deeper levels: this list and its last entry stay put.
+      if (!Value(members.emplace_back(std::move(key), nullptr).second, depth)) return false;
       SkipSpace();
       if (At(',')) {
         ++_p;
@@ -92,31 +94,40 @@ private:
       }
       if (!At('}')) return false;
       ++_p;
-      return true;
+      break;
     }
+    out = Json::object();
+    Json::object_t& object = out.get_ref<Json::object_t&>();
+    object.reserve(members.size());
+    // Straight onto the member list: the keys are known to be distinct.
+    for (auto& member : members)
+      object.Json::object_t::Container::emplace_back(std::move(member.first), std::move(member.second));
+    members.clear();
+    return true;
   }
 
   bool Array(Json& out, int depth) {
     ++_p; // '['
-    out = Json::array();
-    Json::array_t& items = out.get_ref<Json::array_t&>();
+    std::vector<Json>& items = _items[static_cast<std::size_t>(depth)];
+    items.clear();
     SkipSpace();
-    if (At(']')) {
-      ++_p;
-      return true;
-    }
-    for (;;) {
-      SkipSpace();
-      if (!Value(items.emplace_back(), depth)) return false;
-      SkipSpace();
-      if (At(',')) {
-        ++_p;
-        continue;
+    if (!At(']')) {
+      for (;;) {
+        SkipSpace();
+        if (!Value(items.emplace_back(), depth)) return false;
+        SkipSpace();
+        if (At(',')) {
+          ++_p;
+          continue;
+        }
+        if (!At(']')) return false;
+        break;
       }
-      if (!At(']')) return false;
-      ++_p;
-      return true;
     }
+    ++_p;
+    out = Json::array_t(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    items.clear();
+    return true;
   }
 
   bool String(std::string& out) {
@@ -251,6 +262,11 @@ private:
 
   const char* _p;
   const char* _end;
+  // The members and items read so far of the object or array open at each depth, reused by the next one at
+  // that depth: each document value is then made once at its final size instead of growing entry by entry.
+  std::vector<std::vector<std::pair<std::string, Json>>> _members =
+      std::vector<std::vector<std::pair<std::string, Json>>>(kMaxPlainDepth + 1);
+  std::vector<std::vector<Json>> _items = std::vector<std::vector<Json>>(kMaxPlainDepth + 1);
 };
 
 } // namespace

@@ -22,11 +22,9 @@ std::uint32_t NextSerial() {
 } // namespace
 
 TweenSystem::TweenSystem(Engine&) {
-  _records.resize(kCapacity);
-  for (std::size_t i = kCapacity; i-- > 0;) {
-    _records[i].nextSibling = _freeHead;
-    _freeHead = static_cast<std::uint32_t>(i);
-  }
+  // Reserved, not filled: records are made in place as the game first needs them, so a start does not write
+  // the whole pool (a third of a megabyte) before its first frame.
+  _records.reserve(kCapacity);
   _roots.reserve(2 * kCapacity);
   _pendingFree.reserve(kCapacity);
 }
@@ -48,6 +46,10 @@ TweenRecord* TweenSystem::Find(const TweenHandle& handle) {
 
 TweenRecord* TweenSystem::Create(TweenKind kind, float duration, TweenHandle& handle) {
   handle = {};
+  if (_freeHead == TweenRecord::kNone && _records.size() < kCapacity) {
+    _records.emplace_back();
+    _freeHead = static_cast<std::uint32_t>(_records.size() - 1);
+  }
   if (_freeHead == TweenRecord::kNone) {
     if (!_reportedFull)
       Log::Error("tweens: all " + std::to_string(kCapacity) +

@@ -6,7 +6,7 @@
 // frame time; one made during the phase (from another animation's callback) waits for the next frame.
 // A phase with no time passing does nothing. A loop that ends carries its excess time into the next.
 //
-// Pool: kCapacity records, made once with the engine. Animations, sequences and sequence callbacks each
+// Pool: kCapacity records, reserved once with the engine and made in place on first use. Animations, sequences and sequence callbacks each
 // take one; a finished animation gives its record back. When the pool is full, creation returns an inert
 // handle (the animation never runs) and logs an error once until a record is free again. Advancing
 // allocates nothing; making an animation only builds its callbacks.
@@ -69,7 +69,7 @@ private:
   void MarkDead(std::uint32_t index);
   void FreePending();
 
-  std::vector<TweenRecord> _records; // kCapacity, never resized
+  std::vector<TweenRecord> _records; // kCapacity reserved, never reallocated: references to records stay valid
   std::vector<RootEntry> _roots;     // top-level animations in creation order
   std::vector<std::uint32_t> _pendingFree;
   std::uint32_t _freeHead = TweenRecord::kNone;
