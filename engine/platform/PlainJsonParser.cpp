@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <string>
 #include <iterator>
 #include <system_error>
@@ -65,7 +66,8 @@ private:
 
   bool Object(Json& out, int depth) {
     ++_p; // '{'
-    std::vector<std::pair<std::string, Json>>& members = _members[static_cast<std::size_t>(depth)];
+    Scratch& scratch = ScratchAt(depth);
+    std::vector<std::pair<std::string, Json>>& members = scratch.members;
     members.clear();
     SkipSpace();
     if (At('}')) {
@@ -108,7 +110,7 @@ private:
 
   bool Array(Json& out, int depth) {
     ++_p; // '['
-    std::vector<Json>& items = _items[static_cast<std::size_t>(depth)];
+    std::vector<Json>& items = ScratchAt(depth).items;
     items.clear();
     SkipSpace();
     if (!At(']')) {
@@ -252,7 +254,8 @@ private:
       }
     }
     // strtod reads the locale's decimal point; the full parser rewrites the text for other locales.
-    if (*std::localeconv()->decimal_point != '.') return false;
+    if (_decimalPoint == 0) _decimalPoint = *std::localeconv()->decimal_point;
+    if (_decimalPoint != '.') return false;
     const std::string text(start, _p);
     const double value = std::strtod(text.c_str(), nullptr);
     if (!std::isfinite(value)) return false; // the full parser's "number overflow"
@@ -260,13 +263,24 @@ private:
     return true;
   }
 
+  // The members or items read so far of the object or array open at one depth, reused by the next one at
+  // that depth (and by the next file): each document value is then made once at its final size instead of
+  // growing entry by entry.
+  struct Scratch {
+    std::vector<std::pair<std::string, Json>> members;
+    std::vector<Json> items;
+  };
+  // Deque: the lists of shallower levels stay where they are while a deeper one is added.
+  static Scratch& ScratchAt(int depth) {
+    thread_local std::deque<Scratch> levels;
+    while (levels.size() <= static_cast<std::size_t>(depth))
+      levels.emplace_back();
+    return levels[static_cast<std::size_t>(depth)];
+  }
+
   const char* _p;
   const char* _end;
-  // The members and items read so far of the object or array open at each depth, reused by the next one at
-  // that depth: each document value is then made once at its final size instead of growing entry by entry.
-  std::vector<std::vector<std::pair<std::string, Json>>> _members =
-      std::vector<std::vector<std::pair<std::string, Json>>>(kMaxPlainDepth + 1);
-  std::vector<std::vector<Json>> _items = std::vector<std::vector<Json>>(kMaxPlainDepth + 1);
+  char _decimalPoint = 0; // the locale's, read at the first fraction
 };
 
 } // namespace
