@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -21,6 +20,7 @@ Physics::Physics(Engine&) : _broadPhase(kColliderCapacity) {
   _bounds.reserve(kColliderCapacity);
   _triggers.reserve(kColliderCapacity);
   _contacts.reserve(kContactCapacity);
+  _nextContacts.reserve(kContactCapacity);
   _began.reserve(kBeganCapacity);
   _pairs.reserve(kContactCapacity);
 }
@@ -31,8 +31,15 @@ void Physics::Add(Collider& collider) {
 }
 
 void Physics::Remove(Collider& collider) {
-  std::erase(_colliders, &collider);
+  auto it = std::find(_colliders.begin(), _colliders.end(), &collider);
+  if (it == _colliders.end()) return;
+  const auto index = static_cast<std::uint32_t>(it - _colliders.begin());
+  _colliders.erase(it);
   std::erase_if(_contacts, [&](const Contact& c) { return c.a == &collider || c.b == &collider; });
+  for (Contact& c : _contacts) {
+    if (c.ia > index) --c.ia;
+    if (c.ib > index) --c.ib;
+  }
   for (Began& report : _began) {
     if (report.a == &collider || report.b == &collider) report = {nullptr, nullptr};
   }
@@ -51,7 +58,6 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
 }
 
 void Physics::Step() {
-  ++_step;
   RefreshBounds();
   FindContacts();
   ReportBegan();
@@ -68,30 +74,27 @@ void Physics::RefreshBounds() {
 
 void Physics::FindContacts() {
   _began.clear();
+  _nextContacts.clear();
   _broadPhase.FindOverlaps(_bounds, _pairs);
+  // Both lists are in (a, b) order: one pass carries over the contacts seen again and finds the new ones;
+  // those not seen again ended.
+  std::size_t kept = 0;
   for (const BroadPhase::Pair& pair : _pairs) {
     if (!_triggers[pair.a] && !_triggers[pair.b]) continue;
     Collider& a = *_colliders[pair.a];
     Collider& b = *_colliders[pair.b];
     if (&a.Owner() == &b.Owner()) continue;
-    if (Touch(a, b)) _began.push_back({&a, &b});
+    while (kept < _contacts.size() &&
+           (_contacts[kept].ia < pair.a || (_contacts[kept].ia == pair.a && _contacts[kept].ib < pair.b)))
+      ++kept;
+    if (kept < _contacts.size() && _contacts[kept].ia == pair.a && _contacts[kept].ib == pair.b) {
+      _nextContacts.push_back(_contacts[kept++]);
+      continue;
+    }
+    _nextContacts.push_back({&a, &b, pair.a, pair.b});
+    _began.push_back({&a, &b});
   }
-  std::erase_if(_contacts, [this](const Contact& c) { return c.lastSeenStep != _step; });
-}
-
-bool Physics::Touch(Collider& a, Collider& b) {
-  // Contacts are kept sorted by their pair, so finding one is a binary search.
-  constexpr std::less<const Collider*> before;
-  auto it =
-      std::lower_bound(_contacts.begin(), _contacts.end(), Contact{&a, &b, 0}, [&](const Contact& x, const Contact& y) {
-        return x.a != y.a ? before(x.a, y.a) : before(x.b, y.b);
-      });
-  if (it != _contacts.end() && it->a == &a && it->b == &b) {
-    it->lastSeenStep = _step;
-    return false;
-  }
-  _contacts.insert(it, Contact{&a, &b, _step});
-  return true;
+  _contacts.swap(_nextContacts);
 }
 
 void Physics::ReportBegan() {

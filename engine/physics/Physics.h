@@ -49,10 +49,13 @@ public:
 private:
   friend class Collider;
 
+  // A pair whose boxes overlapped in the last step; ia < ib are the pair's indices in `_colliders`, kept
+  // in step with it.
   struct Contact {
     Collider* a;
     Collider* b;
-    std::uint64_t lastSeenStep;
+    std::uint32_t ia;
+    std::uint32_t ib;
   };
   struct Began {
     Collider* a; // nullptr once it left the world before being told
@@ -64,7 +67,6 @@ private:
 
   void RefreshBounds();
   void FindContacts();
-  bool Touch(Collider& a, Collider& b); // true when the pair's contact is new
   void ReportBegan();
   // Tells the components of `object`; false when the report was dropped while doing so.
   bool Tell(SceneObject& object, Collider& other, std::size_t reportIndex);
@@ -72,11 +74,13 @@ private:
   std::vector<Collider*> _colliders; // registration order, which is the order contacts are reported in
   std::vector<Aabb> _bounds;         // per collider, refreshed at each step
   std::vector<bool> _triggers;       // per collider, refreshed at each step
-  std::vector<Contact> _contacts;    // sorted by pair (a, then b)
+  // Sorted by (ia, ib): the order the broad phase hands out the pairs in, so a step matches them in one
+  // pass. Leaving the world keeps the order of the others, so it stays sorted.
+  std::vector<Contact> _contacts;
+  std::vector<Contact> _nextContacts; // the step's contacts while they are matched
   std::vector<Began> _began;
   BroadPhase _broadPhase;
   std::vector<BroadPhase::Pair> _pairs; // overlapping boxes of the step
-  std::uint64_t _step = 0; // written only by Step
 };
 
 } // namespace vx

@@ -142,5 +142,23 @@ TEST_F(PhysicsTest, InactiveObjectsTakeNoPartAndComingBackBeginsANewContact) {
   EXPECT_FALSE(battery.Owner().ActiveSelf());
 }
 
+// Colliders that join and leave around a lasting contact (sections laid and freed while the hero stands in
+// a trap zone) must not make it begin again.
+TEST_F(PhysicsTest, AContactLastsWhileOtherCollidersLeaveAndJoinAroundIt) {
+  BoxCollider& before = Trigger("before", {0, 0, 20}); // joined the world first, overlaps nothing
+  Hero({0, 0, 0});
+  Trigger("zone", {0, 0, 0});
+  Step();
+  EXPECT_EQ(log, (Lines{"hero<-zone", "zone<-hero"}));
+
+  before.Owner().SetActive(false); // everything after it moves up a place
+  Trigger("after", {0, 0, 0.5f});  // meets the hero and the zone
+  Step(2);
+  EXPECT_EQ(log, (Lines{"hero<-zone", "zone<-hero", "hero<-after", "after<-hero", "zone<-after", "after<-zone"}));
+  before.Owner().SetActive(true); // joins again, last now
+  Step();
+  EXPECT_EQ(log.size(), 6u) << "no contact began again";
+}
+
 } // namespace
 } // namespace vx
