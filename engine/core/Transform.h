@@ -74,6 +74,13 @@ public:
   glm::vec3 TransformPoint(const glm::vec3& local) const {
     return glm::vec3(WorldMatrix() * glm::vec4(local, 1.0f));
   }
+  // A world-space offset (a direction times a length) in this transform's local space: where the transform
+  // is plays no part, so a move of the chain needs nothing refreshed.
+  glm::vec3 WorldVectorToLocal(const glm::vec3& world) const {
+    if (_stale & kInverseWorldStale) RefreshInverseWorldMatrix();
+    const glm::mat4& inverse = _inverseWorldMatrix; // its translation may be stale: it is not used
+    return glm::vec3(inverse[0]) * world.x + glm::vec3(inverse[1]) * world.y + glm::vec3(inverse[2]) * world.z;
+  }
 
   Transform* Parent() const { return _parent; }
   // Keeps the world position, rotation and scale unless keepWorld is false.

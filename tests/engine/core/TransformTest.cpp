@@ -112,7 +112,11 @@ TEST_F(TransformCache, KeptValuesMatchAFreshComputationAfterAnyMixOfChanges) {
     if (step.check == nullptr) continue;
     const Transform& t = *step.check;
     const glm::mat4 fresh = FreshWorldMatrix(t);
-    // The inverse first: it must refresh the world matrix it is derived from.
+    // An offset first, while the translations may still be stale; then the inverse, which must refresh the
+    // world matrix it is derived from.
+    const glm::vec3 offset = t.WorldVectorToLocal({1, 2, 3});
+    const glm::vec4 expectedOffset = glm::inverse(fresh) * glm::vec4(1, 2, 3, 0);
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(offset[axis], expectedOffset[axis], 1e-4f);
     ExpectMatrixNear(t.InverseWorldMatrix(), glm::inverse(fresh), "inverse");
     ExpectMatrixNear(t.WorldMatrix(), fresh, "world");
     const glm::vec3 position = t.Position();
