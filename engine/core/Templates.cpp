@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 
 #include "engine/core/ComponentRegistry.h"
@@ -254,6 +255,16 @@ void Templates::CheckAll() {
       });
     }
   }
+  for (const std::function<void()>& check : _contentChecks) check();
+  _checkedAll = true;
+}
+
+void Templates::AddContentCheck(std::function<void()> check) {
+  if (_checkedAll) {
+    check();
+    return;
+  }
+  _contentChecks.push_back(std::move(check));
 }
 
 } // namespace vx

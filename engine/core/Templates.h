@@ -8,6 +8,7 @@
 // "active"?, "tag"? }.
 
 #include <filesystem>
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
@@ -68,6 +69,9 @@ public:
   // frame that first needs the file (a pause window opened ten minutes into a run). String tables are the
   // localization's to check. Throws the first ContentError.
   void CheckAll();
+  // A check of the game's own over what the files mean to it (a window's texts against the string tables,
+  // say), run by CheckAll after every file is built; at once when CheckAll has already run.
+  void AddContentCheck(std::function<void()> check);
 
 private:
   // Whether a parsed file is an object tree (rather than a material, clip, controller or data file).
@@ -79,6 +83,8 @@ private:
   std::filesystem::path _root;
   World& _world;
   mutable std::map<std::string, Json, std::less<>> _cache;
+  std::vector<std::function<void()>> _contentChecks;
+  bool _checkedAll = false;
 };
 
 } // namespace vx

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Bad content ends the start with one line naming the file and the JSON path, and exit code 3: a syntax error
-# in a window that only opens at a pause is found before the first frame, a level scene without the hero's
-# start point is named when the level loads.
+# or a text without a string-table key in a window that only opens at a pause is found as the game starts, a
+# level scene without the hero's start point is named when the level loads.
 set -uo pipefail
 voltrix="$1"
 dir=$(mktemp -d)
@@ -25,6 +25,10 @@ fresh() { rm -rf "$dir/assets"; cp -r "$(dirname "$0")/../../assets" "$dir/asset
 fresh
 printf '{"name": "PauseWindow", "components": [' > "$dir/assets/UI/Windows/PauseWindow.json"
 expect "pause window syntax" 'UI/Windows/PauseWindow.json: .*parse error'
+
+fresh
+sed -i 's/"m_key": "pause.title"/"m_key": "pause.no-such-key"/' "$dir/assets/UI/Windows/PauseWindow.json"
+expect "pause window text without a key" "UI/Windows/PauseWindow.json: .*/m_key: 'pause.no-such-key' is not in the string tables"
 
 fresh
 sed -i 's/"tag": "InitialPoint",//' "$dir/assets/Scenes/02_Main.json"

@@ -1,5 +1,9 @@
 #include "game/flow/states/BootstrapState.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/ads/AdsService.h"
 #include "game/audio/SoundService.h"
 #include "game/common/Constants.h"
@@ -65,14 +69,19 @@ void BootstrapState::RegisterStaticDataService() {
   _services.RegisterSingle<IStaticDataService>(std::move(staticData));
 }
 
-// Every window, the HUD and the UI root, at start rather than when a window first opens.
+// The lobby's window and the UI root before the lobby shows them; every other window and the HUD with the
+// content check, which runs before a player can open them (and a start need not read them first).
 void BootstrapState::CheckUiTexts(const IStaticDataService& staticData) {
-  const vx::Templates& templates = vx::Engine::Current().GetTemplates();
-  for (WindowId id : {WindowId::Pause, WindowId::Leaderboard, WindowId::Fail, WindowId::Continue, WindowId::Settings,
-                      WindowId::Lobby})
-    if (const WindowConfig* config = staticData.ForWindow(id)) CheckLabelKeys(templates, config->Template.path);
-  CheckLabelKeys(templates, AssetPath::Hud);
+  vx::Templates& templates = vx::Engine::Current().GetTemplates();
+  if (const WindowConfig* lobby = staticData.ForWindow(WindowId::Lobby)) CheckLabelKeys(templates, lobby->Template.path);
   CheckLabelKeys(templates, AssetPath::UIRoot);
+  std::vector<std::string> later{AssetPath::Hud};
+  for (WindowId id : {WindowId::Pause, WindowId::Leaderboard, WindowId::Fail, WindowId::Continue, WindowId::Settings})
+    if (const WindowConfig* config = staticData.ForWindow(id)) later.push_back(config->Template.path);
+  // The check lives in the templates it reads.
+  templates.AddContentCheck([&templates, later = std::move(later)] {
+    for (const std::string& path : later) CheckLabelKeys(templates, path);
+  });
 }
 
 void BootstrapState::RegisterAdsService() {
