@@ -132,8 +132,10 @@ int RunTable(bool quick) {
   rows.push_back({std::string("headless simulation speed over the ") + (quick ? "4 s" : "10 min") + " run",
                   Format("%.0f simulated s per wall s", level.simulationSpeed)});
 
+  // A start is a few milliseconds, so one slow start of a shared machine moves a median of few.
+  constexpr int kStarts = 21;
   std::vector<double> starts;
-  for (int i = 0; i < (quick ? 1 : 7); ++i) {
+  for (int i = 0; i < (quick ? 1 : kStarts); ++i) {
     const ChildRun run = RunChild({game, "--headless", "--trace", "--frames", "3", "--data-dir",
                                   (scratch / ("start" + std::to_string(i))).string()},
                                  {}, " state LobbyState");
