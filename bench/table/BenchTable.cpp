@@ -34,11 +34,12 @@ class FrameSample {
 public:
   explicit FrameSample(std::size_t frames) : _times(frames) {}
 
+  // Adds a stretch of `frames` frames to those measured so far.
   template <class Frame> void Measure(std::size_t frames, Frame&& frame) {
     const vx::test::CountAllocations count;
     for (std::size_t i = 0; i < frames; ++i)
       _times.Time(frame);
-    _allocations = count.Count();
+    _allocations += count.Count();
   }
 
   double MedianMicros() { return _times.MedianMicros(); }
@@ -51,14 +52,18 @@ private:
   std::size_t _allocations = 0;
 };
 
-double EmptyFrameMicros(std::size_t frames) {
-  vx::Engine engine;
-  for (int i = 0; i < 100; ++i)
-    engine.Frame(RunningLevel::kFrame);
-  FrameSample sample(frames);
-  sample.Measure(frames, [&] { engine.Frame(RunningLevel::kFrame); });
-  return sample.MedianMicros();
-}
+// The engine's own floor: an engine without objects, warmed up.
+class EmptyEngine {
+public:
+  EmptyEngine() {
+    for (int i = 0; i < 100; ++i)
+      Frame();
+  }
+  void Frame() { _engine.Frame(RunningLevel::kFrame); }
+
+private:
+  vx::Engine _engine;
+};
 
 double LobbyIdleFrameMicros(std::size_t frames) {
   IdleLobby lobby;
@@ -70,29 +75,47 @@ double LobbyIdleFrameMicros(std::size_t frames) {
 struct LevelFigures {
   std::vector<Row> rows;
   double medianAtFirstMark = 0.0; // microseconds
+  double emptyFrame = 0.0;        // microseconds
   double simulationSpeed = 0.0;   // simulated seconds per wall second
 };
 
-// One run of the level to the last mark, with a stretch measured at each mark.
-LevelFigures PlayLevel(const std::vector<double>& marks, const char* markUnit, double markScale, std::size_t frames) {
+// Several runs of the level to the last mark, with a stretch measured at each mark and the empty frame
+// measured before each run. A mark's stretch is a few milliseconds of wall time, so a moment of a shared
+// machine's noise would move a single run's median; pooled over the runs, each mark's and the empty frame's
+// frames are spread over the whole measurement and see the same machine.
+LevelFigures PlayLevel(const std::vector<double>& marks, const char* markUnit, double markScale, std::size_t frames,
+                       std::size_t emptyFrames, int runs) {
+  std::vector<FrameSample> samples;
+  for (std::size_t i = 0; i < marks.size(); ++i)
+    samples.emplace_back(frames * static_cast<std::size_t>(runs));
+  FrameSample empty(emptyFrames * static_cast<std::size_t>(runs));
+  EmptyEngine emptyEngine;
+  double played = 0.0;
+  double wall = 0.0;
+  for (int run = 0; run < runs; ++run) {
+    empty.Measure(emptyFrames, [&] { emptyEngine.Frame(); });
+    const Clock::time_point start = Clock::now();
+    RunningLevel level(0.0f);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+      const double from = marks[i] * markScale - static_cast<double>(frames) * RunningLevel::kFrame / 2.0;
+      while (level.PlayedSeconds() < from)
+        level.Frame();
+      samples[i].Measure(frames, [&] { level.Frame(); });
+    }
+    wall += std::chrono::duration<double>(Clock::now() - start).count();
+    played += level.PlayedSeconds();
+  }
   LevelFigures figures;
-  const Clock::time_point start = Clock::now();
-  RunningLevel level(0.0f);
-  for (double mark : marks) {
-    const double from = mark * markScale - static_cast<double>(frames) * RunningLevel::kFrame / 2.0;
-    while (level.PlayedSeconds() < from)
-      level.Frame();
-    FrameSample sample(frames);
-    sample.Measure(frames, [&] { level.Frame(); });
-    const double median = sample.MedianMicros();
-    if (figures.rows.empty()) figures.medianAtFirstMark = median;
-    const std::string at = Format("%g", mark) + " " + markUnit;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const double median = samples[i].MedianMicros();
+    if (i == 0) figures.medianAtFirstMark = median;
+    const std::string at = Format("%g", marks[i]) + " " + markUnit;
     figures.rows.push_back({"running level frame at " + at + ", median", Format("%.1f us", median)});
     figures.rows.push_back(
-        {"running level allocations per frame at " + at, Format("%g", sample.AllocationsPerFrame())});
+        {"running level allocations per frame at " + at, Format("%g", samples[i].AllocationsPerFrame())});
   }
-  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-  figures.simulationSpeed = level.PlayedSeconds() / wall;
+  figures.emptyFrame = empty.MedianMicros();
+  figures.simulationSpeed = played / wall;
   return figures;
 }
 
@@ -119,17 +142,21 @@ int RunTable(bool quick) {
   std::ofstream(script) << "when window Lobby open then +6 tap LobbyWindow/PlayButton\n";
 
   const double loadAtStart = LoadAverage();
-  const std::size_t frames = quick ? 30 : 1200; // frames measured at each point
+  const std::size_t frames = quick ? 30 : 1200;         // frames measured at each point, each run
+  const std::size_t emptyFrames = quick ? 300 : 20000;  // empty frames measured before each run
+  const int runs = quick ? 1 : 5;
   std::vector<Row> rows;
-  const double empty = EmptyFrameMicros(quick ? 300 : 20000);
-  LevelFigures level = quick ? PlayLevel({2, 3, 4}, "s", 1.0, frames) : PlayLevel({1, 5, 10}, "min", 60.0, frames);
+  LevelFigures level = quick ? PlayLevel({2, 3, 4}, "s", 1.0, frames, emptyFrames, runs)
+                             : PlayLevel({1, 5, 10}, "min", 60.0, frames, emptyFrames, runs);
+  const double empty = level.emptyFrame;
   rows.insert(rows.end(), level.rows.begin(), level.rows.end());
   rows.push_back({"empty frame (an engine without objects), median", Format("%.2f us", empty)});
   vx::Log::SetStderrEnabled(false); // the level's teardown turned it on again
   rows.push_back({"lobby idle frame, median", Format("%.1f us", LobbyIdleFrameMicros(frames))});
   vx::Log::SetStderrEnabled(false);
   rows.push_back({"running level frame / empty frame", Format("%.1f x", level.medianAtFirstMark / empty)});
-  rows.push_back({std::string("headless simulation speed over the ") + (quick ? "4 s" : "10 min") + " run",
+  const std::string played = quick ? "a 4 s run" : std::to_string(runs) + " runs of 10 min";
+  rows.push_back({"headless simulation speed over " + played,
                   Format("%.0f simulated s per wall s", level.simulationSpeed)});
 
   // A start is a few milliseconds, so one slow start of a shared machine moves a median of few.
