@@ -143,6 +143,10 @@ TEST_P(RendererTest, DrawsTheWorldUnderTheUI) {
 // A game narrower than its framebuffer: bars at the sides, the sky's copy and the world inside, in place.
 TEST_P(RendererTest, BarsFlankAnInsetGame) {
   constexpr int kBar = 30;
+  // What the destination held before (the last frame of a wider game, say) must not show in the bars.
+  glBindFramebuffer(GL_FRAMEBUFFER, target->Name());
+  glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
   Draw({kBar, 0, kWidth - 2 * kBar, kHeight});
   const glm::ivec3 bar(glm::round(glm::vec3(RenderLook{}.letterbox) * 255.0f));
   for (const float x : {0.02f, 0.98f})
