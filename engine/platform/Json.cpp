@@ -115,9 +115,11 @@ std::string ReadContentText(const std::filesystem::path& file) {
   struct stat status {};
   const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
   if (!regular && S_ISDIR(status.st_mode)) throw ContentError(file.string() + ": is a folder, not a file");
+  const auto tooLarge = [&file] {
+    return ContentError(file.string() + ": larger than " + std::to_string(kMaxContentFileBytes >> 20) + " MB");
+  };
   const auto size = static_cast<std::uintmax_t>(status.st_size);
-  if (regular && size > kMaxContentFileBytes)
-    throw ContentError(file.string() + ": larger than " + std::to_string(kMaxContentFileBytes >> 20) + " MB");
+  if (regular && size > kMaxContentFileBytes) throw tooLarge();
   std::string content;
   if (regular) content.reserve(static_cast<std::size_t>(size));
   char buffer[16384];
@@ -127,6 +129,8 @@ std::string ReadContentText(const std::filesystem::path& file) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw ContentError(file.string() + ": cannot read file");
     content.append(buffer, static_cast<std::size_t>(n));
+    // The bound holds for what is read too: a device or a file that grows has no size to check first.
+    if (content.size() > kMaxContentFileBytes) throw tooLarge();
   }
 }
 

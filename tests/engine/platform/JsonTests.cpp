@@ -58,10 +58,12 @@ TEST(Json, LoadJsonFileNamesTheFileOnFailure) {
   const std::filesystem::path missing = directory.Path() / "Missing.json";
   const std::filesystem::path broken = directory.Path() / "Broken.json";
   const std::filesystem::path good = directory.Path() / "Good.json";
+  const std::filesystem::path endless = directory.Path() / "Endless.json"; // a device that never ends
   std::ofstream(broken) << R"({"name":)";
   std::ofstream(good) << R"({"name":"Hero"})";
+  std::filesystem::create_symlink("/dev/zero", endless);
 
-  for (const auto& file : {missing, broken}) {
+  for (const auto& file : {missing, broken, endless}) {
     try {
       LoadJsonFile(file);
       ADD_FAILURE() << "no error for " << file;
@@ -73,6 +75,11 @@ TEST(Json, LoadJsonFileNamesTheFileOnFailure) {
     LoadJsonFile(broken);
   } catch (const ContentError& e) {
     EXPECT_NE(std::string(e.what()).find("parse error"), std::string::npos) << e.what();
+  }
+  try {
+    LoadJsonFile(endless);
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("larger than"), std::string::npos) << e.what();
   }
   EXPECT_EQ(LoadJsonFile(good).at("name"), "Hero");
 }
