@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct WavCase {
   std::uint32_t storedData;   // the bytes that follow it
   bool decodes;
 };
+void PrintTo(const WavCase& c, std::ostream* os) { *os << c.name; }
 
 // A RIFF file with an odd-sized chunk before "fmt " and another between "fmt " and "data", as tools write.
 std::string MakeWav(const WavCase& c) {
