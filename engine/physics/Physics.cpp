@@ -35,7 +35,7 @@ void Physics::Remove(Collider& collider) {
   if (it == _colliders.end()) return;
   const auto index = static_cast<std::uint32_t>(it - _colliders.begin());
   _colliders.erase(it);
-  std::erase_if(_contacts, [&](const Contact& c) { return c.a == &collider || c.b == &collider; });
+  std::erase_if(_contacts, [index](const Contact& c) { return c.ia == index || c.ib == index; });
   for (Contact& c : _contacts) {
     if (c.ia > index) --c.ia;
     if (c.ib > index) --c.ib;
@@ -91,7 +91,7 @@ void Physics::FindContacts() {
       _nextContacts.push_back(_contacts[kept++]);
       continue;
     }
-    _nextContacts.push_back({&a, &b, pair.a, pair.b});
+    _nextContacts.push_back({pair.a, pair.b});
     _began.push_back({&a, &b});
   }
   _contacts.swap(_nextContacts);

@@ -49,11 +49,9 @@ public:
 private:
   friend class Collider;
 
-  // A pair whose boxes overlapped in the last step; ia < ib are the pair's indices in `_colliders`, kept
+  // A pair whose boxes overlapped in the last step, by the pair's indices in `_colliders` (ia < ib), kept
   // in step with it.
   struct Contact {
-    Collider* a;
-    Collider* b;
     std::uint32_t ia;
     std::uint32_t ib;
   };
