@@ -16,34 +16,31 @@ void ItemAnimator::Configure(vx::ConfigReader& config) {
   config.Reference("_shadowHolder", _shadowHolder);
 }
 
-void ItemAnimator::OnCreated() {
-  if (_modelHolder != nullptr) _model = &_modelHolder->GetTransform();
-  if (_shadowHolder != nullptr) _shadow = &_shadowHolder->GetTransform();
-}
-
 void ItemAnimator::OnPhysicsStep() {
   const ItemBehaviourTemplate* behaviourTemplate = _behaviourTemplate.Get();
-  if (behaviourTemplate == nullptr || _model == nullptr || _shadow == nullptr) return;
+  if (behaviourTemplate == nullptr) return;
   MoveModel(*behaviourTemplate);
   MoveShadow(*behaviourTemplate);
 }
 
 void ItemAnimator::MoveModel(const ItemBehaviourTemplate& behaviourTemplate) {
   const float height = behaviourTemplate.ModelHolder().GetTransform().Position().y;
+  vx::Transform& model = _modelHolder->GetTransform();
   const vx::Transform& item = GetTransform();
   const glm::vec4& place = item.WorldMatrix()[3];
   // The model holder is normally the item's own child: the model then sits the height's difference from
   // the item straight up, in the item's space (this runs for every item on the road, every step, and
   // needs nothing of the item's place but its height).
-  if (_model->Parent() == &item)
-    _model->SetLocalPosition(item.WorldVectorToLocal({0.0f, height - place.y, 0.0f}));
+  if (model.Parent() == &item)
+    model.SetLocalPosition(item.WorldVectorToLocal({0.0f, height - place.y, 0.0f}));
   else
-    _model->SetPosition({place.x, height, place.z});
+    model.SetPosition({place.x, height, place.z});
 }
 
 void ItemAnimator::MoveShadow(const ItemBehaviourTemplate& behaviourTemplate) {
   const glm::vec3& pulse = behaviourTemplate.ShadowHolder().GetTransform().LocalScale();
-  _shadow->SetLocalScale({pulse.x, _shadow->LocalScale().y, pulse.z});
+  vx::Transform& shadow = _shadowHolder->GetTransform();
+  shadow.SetLocalScale({pulse.x, shadow.LocalScale().y, pulse.z});
 }
 
 } // namespace voltrix

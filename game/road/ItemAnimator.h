@@ -15,7 +15,6 @@ class ItemBehaviourTemplate;
 class ItemAnimator final : public vx::Component {
 public:
   void Configure(vx::ConfigReader& config) override;
-  void OnCreated() override;
   void OnPhysicsStep() override;
 
   // The pools hand every item of every section copy the level's template when the copy is made.
@@ -27,9 +26,6 @@ private:
 
   ModelHolder* _modelHolder = nullptr;
   ShadowHolder* _shadowHolder = nullptr;
-  // The holders' transforms, read every step; the holders belong to this item's tree and live as long.
-  vx::Transform* _model = nullptr;
-  vx::Transform* _shadow = nullptr;
   // A separate object of the level; until Construct, or once it is gone, the item stands still.
   vx::Ref<ItemBehaviourTemplate> _behaviourTemplate;
 };
