@@ -35,9 +35,14 @@ TEST(Json, KeysKeepTheirOrderInCompactText) {
   EXPECT_EQ(ToCompactJson(record), R"({"zeta":1,"alpha":"a"})");
 }
 
-TEST(Json, CompactTextOfInvalidUtf8DoesNotThrow) {
+TEST(Json, CompactTextReplacesInvalidUtf8WithTheReplacementCharacter) {
+  // A stored name with a torn byte still saves: the byte becomes U+FFFD and the text reads back.
   const Json value = std::string("bad \xff byte");
-  EXPECT_NO_THROW(ToCompactJson(value));
+  const std::string text = ToCompactJson(value);
+  EXPECT_EQ(text, "\"bad \xef\xbf\xbd byte\"");
+  const std::optional<Json> back = ParseJson(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->get<std::string>(), "bad \xef\xbf\xbd byte");
 }
 
 TEST(Json, FloatToJsonWritesTheShortestTextThatReadsBack) {

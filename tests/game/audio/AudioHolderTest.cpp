@@ -55,12 +55,18 @@ protected:
 
 TEST_F(AudioHolderTest, NumbersTheFolderClipsInSoundTypeOrder) {
   AudioHolder& holder = CreateHolder();
-  ASSERT_EQ(holder.Sounds().size(), 6u);
+  // The folder's files in name order, each with the type it plays as: a renamed or reordered file shows here.
+  const struct {
+    SoundType type;
+    const char* clip;
+  } expected[] = {{SoundType::Battery, "00_Battery"}, {SoundType::Booster, "01_Booster"},
+                  {SoundType::Buttons, "02_Buttons"}, {SoundType::Lose, "03_Lose"},
+                  {SoundType::VoltrixMusic, "04_VoltrixMusic"}, {SoundType::Trap, "05_Trap"}};
+  ASSERT_EQ(holder.Sounds().size(), std::size(expected));
   for (std::size_t i = 0; i < holder.Sounds().size(); ++i) {
     const AudioHolder::Sound& sound = holder.Sounds()[i];
-    EXPECT_EQ(static_cast<std::size_t>(sound.Type), i);
-    // The clip's file carries its type's name after the order prefix: a renamed file shows here.
-    EXPECT_EQ(sound.Clip->Name().substr(3), SoundTypeName(sound.Type));
+    EXPECT_EQ(sound.Type, expected[i].type) << i;
+    EXPECT_EQ(sound.Clip->Name(), expected[i].clip) << i;
   }
   EXPECT_EQ(_sounds.GetAudioHolder(), &holder);
   EXPECT_TRUE(holder.Owner().Persistent()) << "it keeps playing into the level";

@@ -63,15 +63,19 @@ TEST_F(Windows, EveryConfiguredWindowOpensUnderTheUIRoot) {
   struct Case {
     WindowId id;
     const char* name;
-  } cases[] = {{WindowId::Pause, "PauseWindow"},       {WindowId::Leaderboard, "LeaderboardWindow"},
-               {WindowId::Fail, "FailWindow"},         {WindowId::Continue, "ContinueWindow"},
-               {WindowId::Settings, "SettingsWindow"}, {WindowId::Lobby, "LobbyWindow"}};
+    const char* traced;
+  } cases[] = {{WindowId::Pause, "PauseWindow", "Pause open"},
+               {WindowId::Leaderboard, "LeaderboardWindow", "Leaderboard open"},
+               {WindowId::Fail, "FailWindow", "Fail open"},
+               {WindowId::Continue, "ContinueWindow", "Continue open"},
+               {WindowId::Settings, "SettingsWindow", "Settings open"},
+               {WindowId::Lobby, "LobbyWindow", "Lobby open"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WindowBase* window = Open(c.id);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Owner().Name(), c.name);
-    EXPECT_EQ(TraceOf("window").back(), std::string(WindowIdName(c.id)) + " open");
+    EXPECT_EQ(TraceOf("window").back(), c.traced);
     EXPECT_NE(window->Owner().FindDescendant("CloseButton")->GetComponent<vx::Button>(), nullptr);
   }
 }
