@@ -17,6 +17,7 @@ public:
 
   void Punch();
   bool Running() const { return _running; }
+  float Peak() const { return _peak; } // the largest scale a pop reaches
 
 private:
   void SetScale(float scale);
