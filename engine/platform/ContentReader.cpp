@@ -1,12 +1,16 @@
 #include "engine/platform/ContentReader.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/platform/ShortestDecimal.h"
 
 namespace vx {
 
-std::string InRange::Number(double value) { return ShortestDecimal(value); }
+std::string InRange::Reason() const {
+  if (std::isinf(min)) return "expected a number of at most " + ShortestDecimal(max);
+  return "expected a number from " + ShortestDecimal(min) + " to " + ShortestDecimal(max);
+}
 
 std::optional<glm::vec4> ParseColor(const Json& v) {
   if (v.is_string()) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,11 +51,20 @@ struct InRange {
   double min;
   double max;
   template <class T> std::optional<std::string> operator()(const T& value) const {
-    const double v = static_cast<double>(value);
-    if (v >= min && v <= max) return std::nullopt;
-    return "expected a number from " + Number(min) + " to " + Number(max);
+    if (Holds(value)) return std::nullopt;
+    return Reason();
   }
-  static std::string Number(double value);
+  // A float is held to the floats its bounds read as: "0.3" in a file is within a range that ends at 0.3,
+  // though the float nearest 0.3 lies above the double nearest it.
+  template <class T> bool Holds(const T& value) const {
+    if constexpr (std::is_floating_point_v<T>) {
+      return value >= static_cast<T>(min) && value <= static_cast<T>(max);
+    } else {
+      const double v = static_cast<double>(value);
+      return v >= min && v <= max;
+    }
+  }
+  std::string Reason() const;
 };
 struct NotEmptyCheck {
   template <class T> std::optional<std::string> operator()(const T& value) const {
@@ -66,7 +76,7 @@ struct NotEmptyCheck {
 inline constexpr PositiveCheck Positive{};
 inline constexpr NotNegativeCheck NotNegative{};
 inline constexpr NotEmptyCheck NotEmpty{};
-inline InRange AtMost(double max) { return InRange{-1e300, max}; }
+inline InRange AtMost(double max) { return InRange{-std::numeric_limits<double>::infinity(), max}; }
 
 // ---- The reader ----
 

@@ -37,6 +37,6 @@ expect "level without a start point" 'Scenes/02_Main.json: /objects: .*"InitialP
 
 fresh
 sed -i 's/"_capacity": 12/"_capacity": 2000000000/' "$dir/assets/Road/RoadGenerator/RoadGenerator.json"
-expect "road pool beyond its bound" 'RoadGenerator.json: /components/[0-9]*/_capacity: expected a number from'
+expect "road pool beyond its bound" 'RoadGenerator.json: /components/[0-9]*/_capacity: expected a number of at most 64'
 
 exit $fail
