@@ -8,7 +8,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cat > "$dir/play.script" <<'SCRIPT'
 at 0 ad complete
-# The curtain covers the lobby for about 5 s after it loads.
+# The curtain covers the lobby for under a second after it loads.
 when window Lobby open then +6 tap LobbyWindow/PlayButton
 when window Continue open then +0.5 tap ContinueWindow/ShowAdButton
 when window Continue open then +0.5 tap ContinueWindow/CloseButton

@@ -4,7 +4,7 @@
 # new run with no continue window over the living hero.
 source "$(dirname "$0")/headless_common.sh" "$1"
 run_headless gap "
-# The curtain covers the lobby for about 5 s after it loads.
+# The curtain covers the lobby for under a second after it loads.
 when window Lobby open then +6 tap LobbyWindow/PlayButton
 when died then +0.3 tap Hud/ExitButton
 when window Pause open then +0.3 tap PauseWindow/ReturnLobbyButton

@@ -5,7 +5,7 @@ source "$(dirname "$0")/headless_common.sh" "$1"
 run_headless double "
 at 0 ad complete
 at 0 ad complete
-# The curtain covers the lobby for about 5 s after it loads.
+# The curtain covers the lobby for under a second after it loads.
 when window Lobby open then +6 tap LobbyWindow/PlayButton
 when window Continue open then +0.5 tap ContinueWindow/CloseButton
 when window Fail open then +0.5 tap FailWindow/ShowAdButton

@@ -6,7 +6,7 @@ voltrix="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cat > "$dir/play.script" <<'SCRIPT'
-# The curtain covers the lobby for about 5 s after it loads.
+# The curtain covers the lobby for under a second after it loads.
 when window Lobby open then +6 tap LobbyWindow/PlayButton
 when window Continue open then +0.5 quit
 SCRIPT

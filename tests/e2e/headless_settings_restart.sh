@@ -3,7 +3,7 @@
 # data: the next run stores the switch as the player left it.
 source "$(dirname "$0")/headless_common.sh" "$1"
 run_headless first "
-# The curtain covers the lobby for about 5 s after it loads.
+# The curtain covers the lobby for under a second after it loads.
 when window Lobby open then +6 tap LobbyWindow/PlayButton
 when state GameLoopState then +2 tap Hud/ExitButton
 when window Pause open then +0.3 tap PauseWindow/MusicSwitcher

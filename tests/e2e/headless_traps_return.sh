@@ -4,7 +4,7 @@
 source "$(dirname "$0")/headless_common.sh" "$1"
 revives=$(for i in $(seq 1 90); do echo "when window Continue open then +0.5 tap ContinueWindow/ShowAdButton"; done)
 run_headless lane "
-# The curtain covers the lobby for about 5 s after it loads; videos complete unless scripted otherwise.
+# The curtain covers the lobby for under a second after it loads; videos complete unless scripted otherwise.
 when window Lobby open then +6 tap LobbyWindow/PlayButton
 at 380 quit
 $revives" --seconds 400

@@ -51,8 +51,9 @@ TEST_F(Curtain, ShowsTheTextAfterItsDelayThenCyclesTheDots) {
 
 TEST_F(Curtain, ASecondShowContinuesTheDotCycle) {
   curtain->Show();
+  RunSeconds(2.5f); // a slow load: the dots have started
   curtain->Hide();
-  RunSeconds(6.0f); // the dots go on during the hide delay, then the curtain goes dark
+  RunSeconds(1.0f);
   ASSERT_FALSE(object->ActiveSelf());
   const std::string last = label->Text();
   const std::map<std::string, std::string> next{
@@ -65,18 +66,26 @@ TEST_F(Curtain, ASecondShowContinuesTheDotCycle) {
   EXPECT_EQ(changes[2], next.at(last)) << "the cycle goes on where it stopped, and sooner than a full step";
 }
 
-TEST_F(Curtain, HideWaitsThenFadesInSixStepsAndDeactivates) {
+// The lobby is ready when the curtain is told to hide: the player waits for the short delay and the fade,
+// under a second in all, on every lobby load.
+TEST_F(Curtain, HideWaitsThenFadesInSixStepsAndDeactivatesWithinASecond) {
+  float delay = 0.0f; // the template's hide delay
+  for (const auto& component : engine().GetTemplates().Load("Flow/LoadingCurtain")["components"])
+    if (component["type"] == "LoadingCurtain") delay = component["_delayBeforeAnimation"];
+  ASSERT_GT(delay, 0.0f);
   curtain->Show();
   RunFrames(1);
   curtain->Hide();
+  const double hiddenAt = engine().GetClock().ScaledTime();
   std::vector<float> alphas{group->Alpha()};
   while (object->ActiveSelf() && alphas.size() < 1000) {
     RunFrames(1);
     if (group->Alpha() != alphas.back()) alphas.push_back(group->Alpha());
-    if (engine().GetClock().ScaledTime() < 5.0) {
+    if (engine().GetClock().ScaledTime() - hiddenAt < delay) {
       ASSERT_EQ(group->Alpha(), 1.0f) << "opaque for the delay";
     }
   }
+  EXPECT_LE(engine().GetClock().ScaledTime() - hiddenAt, 1.0);
   ASSERT_EQ(alphas.size(), 7u) << "1 and six steps";
   EXPECT_GT(alphas[5], 0.0f) << "five float steps of 0.2 leave a remainder";
   EXPECT_LT(alphas[5], 1e-6f);
@@ -90,9 +99,9 @@ TEST_F(Curtain, HideWaitsThenFadesInSixStepsAndDeactivates) {
 TEST_F(Curtain, ShowDuringTheHideDelayDoesNotCancelTheHide) {
   curtain->Show();
   curtain->Hide();
-  RunSeconds(2.0f);
+  RunFrames(5);
   curtain->Show();
-  RunSeconds(3.5f);
+  RunSeconds(1.0f);
   EXPECT_FALSE(object->ActiveSelf());
 }
 
