@@ -17,7 +17,7 @@
 namespace voltrix::app {
 
 // The engine-bound actions of the real target: a tap always finds its object here, and the outcome of the
-// next video and the census go nowhere, so that only the script is under test.
+// next video, the focus and the census go nowhere, so that only the script is under test.
 bool ScriptTarget::Tap(const std::string& path) {
   if (path.empty()) return false;
   Press(0.0f, 0.0f);
@@ -32,6 +32,8 @@ void ScriptTarget::ReleaseTap() {
 }
 
 void ScriptTarget::SetNextAdOutcome(const std::string&) {}
+
+void ScriptTarget::SetFocus(bool) {}
 
 void ScriptTarget::Census() {}
 

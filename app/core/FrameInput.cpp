@@ -6,6 +6,7 @@
 #include "engine/ads/AdsNetwork.h"
 #include "engine/ads/ScriptedAdOutcomes.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Trace.h"
 
 namespace voltrix::app {
 
@@ -38,8 +39,17 @@ void FrameInput::ClickVideo() {
 }
 
 void FrameInput::PauseForFocusLoss() {
+  _engine.SetFocus(false);
+  vx::Trace::Emit("focus", "lost");
   PauseOnFocusLoss(_engine.GetWorld());
   if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::Pause);
+}
+
+void FrameInput::RegainFocus() {
+  if (_engine.HasFocus()) return; // a window shown and focused again reports both
+  _engine.SetFocus(true);
+  vx::Trace::Emit("focus", "back");
+  if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::Resume);
 }
 
 bool FrameInput::Back() {

@@ -1,6 +1,6 @@
 #pragma once
 // FrameInput: everything from outside the engine that changes play goes in here, between frames: the
-// primary pointer, the video overlay's skip and click, the pause on focus loss, the back key, the screen size and a
+// primary pointer, the video overlay's skip and click, the focus lost and regained, the back key, the screen size and a
 // script's ad outcome. With a recorder attached, each is written down with the frame it went into, so that
 // a replay puts the same things into the same frames.
 
@@ -31,7 +31,10 @@ public:
 
   void SkipVideo();
   void ClickVideo();
+  // The player left (focus lost, app in the background): the run pauses, and the continue countdown and
+  // the video wait until RegainFocus.
   void PauseForFocusLoss();
+  void RegainFocus();
   // Esc or a phone's Back key; true when it asks the game to quit.
   bool Back();
   void SetScreenSize(int width, int height);

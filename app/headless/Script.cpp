@@ -80,6 +80,10 @@ ScriptAction ParseAction(const std::vector<std::string>& words, std::size_t from
     if (argc != 1 || std::find(std::begin(outcomes), std::end(outcomes), words[from + 1]) == std::end(outcomes))
       fail("ad needs one of complete, skip, unknown, fail, hang");
     a.text = words[from + 1];
+  } else if (name == "focus") {
+    a.kind = ScriptAction::Kind::Focus;
+    if (argc != 1 || (words[from + 1] != "lost" && words[from + 1] != "back")) fail("focus needs lost or back");
+    a.text = words[from + 1];
   } else {
     fail("unknown action '" + Printable(name) + "'");
   }
@@ -196,6 +200,7 @@ void Script::Run(const ScriptAction& a, ScriptTarget& target) {
                    Printable(a.text).c_str());
     break;
   case ScriptAction::Kind::Ad: target.SetNextAdOutcome(a.text); break;
+  case ScriptAction::Kind::Focus: target.SetFocus(a.text == "back"); break;
   case ScriptAction::Kind::Census: target.Census(); break;
   case ScriptAction::Kind::Quit: target.Quit(); break;
   }

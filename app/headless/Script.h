@@ -4,7 +4,8 @@
 //   when <trace event words> then [+S] <action> [args]
 //                                             S seconds after the first trace event that begins with those
 //                                             words and comes after the previous `when` line fired
-// Actions: press X Y | move X Y | release | tap PATH | ad <complete|skip|unknown|fail|hang> | census | quit
+// Actions: press X Y | move X Y | release | tap PATH | ad <complete|skip|unknown|fail|hang> | focus <lost|back>
+// | census | quit
 // (census: a trace line "census objects <scene objects> rss <resident kilobytes>", for leak checks)
 // (X, Y in pixels of the headless screen, origin top-left). Blank lines are skipped; a word starting with #
 // starts a comment to the end of the line. Numbers are plain decimals (no hexadecimal, NaN or infinity); times
@@ -22,11 +23,11 @@
 namespace voltrix::app {
 
 struct ScriptAction {
-  enum class Kind { Press, Move, Release, Tap, Ad, Census, Quit };
+  enum class Kind { Press, Move, Release, Tap, Ad, Focus, Census, Quit };
   Kind kind = Kind::Quit;
   float x = 0.0f;
   float y = 0.0f;
-  std::string text; // tap path or ad outcome
+  std::string text; // tap path, ad outcome or focus word
   int line = 0;     // 1-based, for messages
 };
 

@@ -58,4 +58,13 @@ void ScriptTarget::SetNextAdOutcome(const std::string& outcome) {
   else vx::Engine::Current().Ads().Script().NextShow(*parsed);
 }
 
+void ScriptTarget::SetFocus(bool hasFocus) {
+  if (_input == nullptr) {
+    vx::Engine::Current().SetFocus(hasFocus);
+    return;
+  }
+  if (hasFocus) _input->RegainFocus();
+  else _input->PauseForFocusLoss();
+}
+
 } // namespace voltrix::app

@@ -28,9 +28,11 @@ public:
 
   // The outcome of the next rewarded video the simulated network shows ("complete", "skip", ...).
   void SetNextAdOutcome(const std::string& outcome);
+  // The game loses the focus (as when another window comes in front) or gets it back.
+  void SetFocus(bool hasFocus);
 
 protected:
-  // A runner that records its input has the outcome go through its frame input too.
+  // A runner that records its input has the outcome and the focus go through its frame input too.
   void RouteOutcomesThrough(FrameInput& input) { _input = &input; }
 
 private:

@@ -69,7 +69,7 @@ std::string Unescaped(std::string_view text) {
   return out;
 }
 
-void ReadEvents(LineReader& line, ReplayFrame& frame) {
+void ReadEvents(LineReader& line, int format, ReplayFrame& frame) {
   while (!line.AtEnd()) {
     const std::string_view token = line.Word();
     ReplayEvent event;
@@ -83,6 +83,12 @@ void ReadEvents(LineReader& line, ReplayFrame& frame) {
       event.kind = ReplayEvent::Kind::ClickVideo;
     } else if (token == "pause") {
       event.kind = ReplayEvent::Kind::Pause;
+      if (format == 1) {
+        frame.events.push_back(event);
+        event.kind = ReplayEvent::Kind::Resume;
+      }
+    } else if (token == "resume" && format >= 2) {
+      event.kind = ReplayEvent::Kind::Resume;
     } else if (token == "back") {
       event.kind = ReplayEvent::Kind::Back;
     } else if (token == "screen") {
@@ -110,6 +116,7 @@ Replay Replay::Parse(std::string_view text, const std::string& fileName) {
   Replay replay;
   ReplaySetup& setup = replay._setup;
   enum class Section { Magic, Setup, Frames, Ended } section = Section::Magic;
+  int format = kReplayFormat;
   int lineNumber = 0;
   while (!text.empty()) {
     const std::size_t newline = text.find('\n');
@@ -123,8 +130,8 @@ Replay Replay::Parse(std::string_view text, const std::string& fileName) {
     if (section == Section::Magic) {
       if (raw.rfind(kReplayMagic, 0) != 0) line.Fail("not a replay of this game");
       line.Word();
-      const int format = line.Whole(0, 1000000);
-      if (format != kReplayFormat)
+      format = line.Whole(0, 1000000);
+      if (format < kOldestReplayFormat || format > kReplayFormat)
         line.Fail("made by an incompatible version (replay format " + std::to_string(format) + ", this game reads " +
                   std::to_string(kReplayFormat) + ")");
       section = Section::Setup;
@@ -157,7 +164,7 @@ Replay Replay::Parse(std::string_view text, const std::string& fileName) {
     ReplayFrame frame;
     frame.delta = line.Float();
     if (frame.delta <= 0.0f || frame.delta > 1.0f) line.Fail("a frame's time step must be in (0, 1] seconds");
-    ReadEvents(line, frame);
+    ReadEvents(line, format, frame);
     replay._frames.push_back(std::move(frame));
   }
   if (section != Section::Ended)
@@ -191,6 +198,7 @@ bool Replay::Next(FrameInput& input, float& delta) {
     case ReplayEvent::Kind::SkipVideo: input.SkipVideo(); break;
     case ReplayEvent::Kind::ClickVideo: input.ClickVideo(); break;
     case ReplayEvent::Kind::Pause: input.PauseForFocusLoss(); break;
+    case ReplayEvent::Kind::Resume: input.RegainFocus(); break;
     case ReplayEvent::Kind::Back: input.Back(); break; // the recorded run went on, so this did not quit
     case ReplayEvent::Kind::Screen:
       input.SetScreenSize(static_cast<int>(event.point.x), static_cast<int>(event.point.y));

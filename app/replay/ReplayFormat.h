@@ -1,13 +1,14 @@
 #pragma once
 // The replay file: a small text file with what a run needs to be played again exactly.
-//   voltrix-replay 1                  the format; another number is refused
+//   voltrix-replay 2                  the format; 1 is read too, other numbers are refused
 //   seed N | screen W H | platform NAME | scene NAME | video-seconds S
 //   store KEY VALUE                   a settings-store record at the start (\\ and \n escaped)
 //   frames
 //   f DT [EVENT ...] [*N]             a frame of DT seconds with what went into it; *N: N such frames
 //   end                               written last: a file without it was cut off
 // Events: p X Y (press) | m X Y (move) | r X Y (release) | skip | click (the video overlay) | pause (focus
-// lost) | back (Esc, the Back key) | screen W H | ad OUTCOME. Numbers are written so that they read back to the same float.
+// lost) | resume (focus back) | back (Esc, the Back key) | screen W H | ad OUTCOME. Format 1 had no resume:
+// its focus came back at once, so its pause reads as a pause and a resume. Numbers are written so that they read back to the same float.
 
 #include <cstdint>
 #include <string>
@@ -18,7 +19,8 @@
 
 namespace voltrix::app {
 
-inline constexpr int kReplayFormat = 1;
+inline constexpr int kReplayFormat = 2;
+inline constexpr int kOldestReplayFormat = 1;
 inline constexpr const char* kReplayMagic = "voltrix-replay";
 
 struct ReplaySetup {
@@ -32,7 +34,7 @@ struct ReplaySetup {
 };
 
 struct ReplayEvent {
-  enum class Kind : std::uint8_t { Press, Move, Release, SkipVideo, ClickVideo, Pause, Back, Screen, AdOutcome };
+  enum class Kind : std::uint8_t { Press, Move, Release, SkipVideo, ClickVideo, Pause, Resume, Back, Screen, AdOutcome };
   Kind kind = Kind::Press;
   glm::vec2 point{0.0f}; // press, move, release: screen pixels; screen: width and height
   std::string word;      // ad outcome

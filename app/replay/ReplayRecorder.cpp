@@ -33,6 +33,7 @@ const char* Token(ReplayEvent::Kind kind) {
   case ReplayEvent::Kind::SkipVideo: return "skip";
   case ReplayEvent::Kind::ClickVideo: return "click";
   case ReplayEvent::Kind::Pause: return "pause";
+  case ReplayEvent::Kind::Resume: return "resume";
   case ReplayEvent::Kind::Back: return "back";
   case ReplayEvent::Kind::Screen: return "screen";
   case ReplayEvent::Kind::AdOutcome: return "ad";

@@ -34,6 +34,7 @@ void Dispatch(const SdlWindow& window, const SDL_Event& e, WindowEvents& events)
     if (e.window.windowID != window.Id()) return;
     switch (e.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: events.OnFocusLost(); return;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: events.OnFocusGained(); return;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: events.OnHidden(); return;
     case SDL_WINDOWEVENT_RESTORED:

@@ -109,6 +109,7 @@ void WebRun::OnHidden() {
   if (_hidden) return;
   _hidden = true;
   _router.Cancel();
+  _host.Engine().SetFocus(false);
   PauseOnFocusLoss(_host.Engine().GetWorld());
   _audio.PauseAll();
 }
@@ -116,6 +117,7 @@ void WebRun::OnHidden() {
 void WebRun::OnShown() {
   if (!_hidden) return;
   _hidden = false;
+  _host.Engine().SetFocus(true);
   _previousFrame.reset(); // the time away is not a frame
   _audio.ResumeAll();
 }

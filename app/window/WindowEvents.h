@@ -12,6 +12,7 @@ public:
   virtual void OnPointer(const PointerSample& sample) = 0;
   // The window no longer gets the keyboard and touches (another window is in front).
   virtual void OnFocusLost() = 0;
+  virtual void OnFocusGained() = 0;
   // Minimised or sent to the background: nothing on the screen until OnShown.
   virtual void OnHidden() = 0;
   virtual void OnShown() = 0;

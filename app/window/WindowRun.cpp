@@ -116,6 +116,10 @@ void WindowRun::OnFocusLost() {
   if (!_replay.Replaying()) _input.PauseForFocusLoss();
 }
 
+void WindowRun::OnFocusGained() {
+  if (!_replay.Replaying()) _input.RegainFocus();
+}
+
 void WindowRun::OnHidden() {
   if (_hidden) return;
   OnFocusLost();
@@ -126,6 +130,7 @@ void WindowRun::OnHidden() {
 void WindowRun::OnShown() {
   if (!_hidden) return;
   _hidden = false;
+  OnFocusGained();
   _pacer.Restart();
   if (_audio != nullptr) _audio->ResumeAll();
 }

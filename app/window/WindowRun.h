@@ -46,6 +46,7 @@ public:
     if (!_replay.Replaying()) _router.Route(sample);
   }
   void OnFocusLost() override;
+  void OnFocusGained() override;
   void OnHidden() override;
   void OnShown() override;
   void OnFullscreenToggled() override;

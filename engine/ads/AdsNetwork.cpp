@@ -123,7 +123,8 @@ void AdsNetwork::DeliverAnswers() {
 }
 
 void AdsNetwork::AdvanceVideo() {
-  if (!_video || _video->startedInFrame >= Frame()) return;
+  // A video stands still while the player is away, as a phone's player does in the background.
+  if (!_video || _video->startedInFrame >= Frame() || !_engine.HasFocus()) return;
   _video->video.elapsedSeconds += _engine.GetClock().UnscaledDelta();
   if (_video->video.elapsedSeconds >= _video->video.lengthSeconds) FinishShow(_video->endState);
 }

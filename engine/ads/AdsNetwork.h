@@ -15,7 +15,8 @@
 //
 // A video that starts is on screen (ShowingVideo) until FinishShow ends it: the window's overlay does so
 // when the player skips, and the network itself once the video has run VideoSeconds of unscaled time,
-// ending it with its scripted state (Completed by default). VideoSeconds is 0 by default (headless): the
+// ending it with its scripted state (Completed by default); that time stands still while the engine has
+// no focus. VideoSeconds is 0 by default (headless): the
 // video ends at the end of the frame after it started.
 
 #include <optional>

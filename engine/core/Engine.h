@@ -71,6 +71,11 @@ public:
   int ScreenHeight() const { return _config.screenHeight; }
   void SetScreenSize(int width, int height);
 
+  // Whether the player is with the game: false from a focus loss (another window in front, the app sent
+  // to the background) until the focus comes back. What counts down in real time waits meanwhile.
+  bool HasFocus() const { return _hasFocus; }
+  void SetFocus(bool hasFocus) { _hasFocus = hasFocus; }
+
   // One frame of `unscaledDelta` real seconds.
   void Frame(float unscaledDelta);
 
@@ -106,6 +111,7 @@ private:
   std::unique_ptr<AdsNetwork> _ads;
   std::unique_ptr<RenderScene> _renderModel;
   std::unique_ptr<AnimationLibrary> _animations;
+  bool _hasFocus = true;
 };
 
 } // namespace vx

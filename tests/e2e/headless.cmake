@@ -19,6 +19,10 @@ add_test(NAME e2e.headless_double_result
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_double_result.sh $<TARGET_FILE:voltrix>)
 add_test(NAME e2e.headless_traps_return
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_traps_return.sh $<TARGET_FILE:voltrix>)
+add_test(NAME e2e.headless_quick_lobby
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_quick_lobby.sh $<TARGET_FILE:voltrix>)
+add_test(NAME e2e.headless_focus_replay
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_focus_replay.sh $<TARGET_FILE:voltrix>)
 add_test(NAME e2e.headless_libraries
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_libraries.sh $<TARGET_FILE:voltrix>)
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
+#include "engine/core/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
@@ -63,9 +64,10 @@ void ContinueWindow::CleanUp() {
   _adItem->VideoFinished.Unsubscribe(this, &ContinueWindow::OnVideoFinished);
 }
 
-// Real time: the game's clock stands at 0 while the window is open.
+// Real time: the game's clock stands at 0 while the window is open. A player who is away (the game lost
+// the focus) keeps the seconds left for when they come back.
 void ContinueWindow::OnFrame() {
-  if (_isClicked || _isLeaving) return;
+  if (_isClicked || _isLeaving || !vx::Engine::Current().HasFocus()) return;
   _elapsedTime += vx::Time::UnscaledDelta();
   if (_elapsedTime > 1.0f && _numberOfSecondsRemaining >= 1) {
     --_numberOfSecondsRemaining;

@@ -58,6 +58,33 @@ TEST_F(ContinueWindowFlow, TheCountdownRunsOnRealTimeAndHandsOverToTheFailWindow
   EXPECT_EQ(OpenWindow("ContinueWindow"), nullptr);
 }
 
+// A player called away keeps the offer: while the game has no focus neither the countdown nor the video
+// moves, and on return both go on from where they stood.
+TEST_F(ContinueWindowFlow, AFocusLossStopsTheCountdownAndTheVideoUntilThePlayerIsBack) {
+  RunSeconds(1.5f);
+  ASSERT_EQ(Text("ContinueWindow", "Text"), "04");
+  engine().SetFocus(false);
+  RunSeconds(10.0f);
+  EXPECT_EQ(Text("ContinueWindow", "Text"), "04") << "the countdown waits";
+  EXPECT_EQ(Count("window Fail open"), 0u);
+  engine().SetFocus(true);
+  RunSeconds(1.2f);
+  EXPECT_EQ(Text("ContinueWindow", "Text"), "03") << "and goes on with the time it had left";
+
+  Network().SetVideoSeconds(3.0f);
+  Tap("ContinueWindow", "ShowAdButton");
+  RunSeconds(1.0f);
+  ASSERT_NE(Network().ShowingVideo(), nullptr);
+  engine().SetFocus(false);
+  RunSeconds(10.0f);
+  EXPECT_NE(Network().ShowingVideo(), nullptr) << "the video waits";
+  EXPECT_NE(OpenWindow("ContinueWindow"), nullptr);
+  engine().SetFocus(true);
+  ASSERT_GT(FramesUntilClosed(150), 0) << "the rest of the video plays, and it revives the hero";
+  EXPECT_FALSE(Hero().Death().IsDied());
+  EXPECT_EQ(Count("window Fail open"), 0u);
+}
+
 TEST_F(ContinueWindowFlow, AFinishedVideoRevivesTheHeroInPlaceAndTheRunGoesOn) {
   const glm::vec3 where = Hero().Owner().GetTransform().Position();
   const std::size_t saves = TraceOf("save").size();
