@@ -2,7 +2,7 @@
 // BoxCollider: a box given in the object's local space (centre and size), placed in the world by the
 // object's world position and lossy scale and kept axis-aligned: rotations do not turn it.
 //
-// Template fields: "center": [x, y, z], "size": [x, y, z], "isTrigger": bool.
+// Template fields: "center": [x, y, z], "size": [x, y, z], "isTrigger": bool, "raysOnly": bool.
 
 #include <glm/glm.hpp>
 

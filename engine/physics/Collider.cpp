@@ -13,6 +13,17 @@ void Collider::OnEnabled() { Engine::Current().GetPhysics().Add(*this); }
 
 void Collider::OnDisabled() { Engine::Current().GetPhysics().Remove(*this); }
 
-void Collider::ConfigureCollider(ConfigReader& reader) { reader.Field("isTrigger", _isTrigger); }
+void Collider::SetRaysOnly(bool raysOnly) {
+  if (raysOnly == _raysOnly) return;
+  const bool inWorld = IsActiveAndEnabled();
+  if (inWorld) Engine::Current().GetPhysics().Remove(*this);
+  _raysOnly = raysOnly;
+  if (inWorld) Engine::Current().GetPhysics().Add(*this);
+}
+
+void Collider::ConfigureCollider(ConfigReader& reader) {
+  reader.Field("isTrigger", _isTrigger);
+  reader.Field("raysOnly", _raysOnly);
+}
 
 } // namespace vx

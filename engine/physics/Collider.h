@@ -1,6 +1,7 @@
 #pragma once
 // Collider: the base of every physics shape. A collider takes part in ray casts and trigger contacts while
-// it is enabled and its object is active; its layer is its object's layer.
+// it is enabled and its object is active; its layer is its object's layer. A rays-only collider (template
+// field "raysOnly") is found by ray casts and never makes a contact: a touch area larger than the body.
 
 #include "engine/core/Component.h"
 #include "engine/physics/Aabb.h"
@@ -11,6 +12,9 @@ class Collider : public Component {
 public:
   bool IsTrigger() const { return _isTrigger; }
   void SetTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+  bool IsRaysOnly() const { return _raysOnly; }
+  // A collider in the world leaves it and joins again: it loses its contacts.
+  void SetRaysOnly(bool raysOnly);
   int Layer() const;
 
   // The world-space box the shape is tested as, from the object's current placement.
@@ -25,6 +29,7 @@ protected:
 
 private:
   bool _isTrigger = false;
+  bool _raysOnly = false;
 };
 
 } // namespace vx

@@ -17,6 +17,7 @@ constexpr std::size_t kBeganCapacity = 256;
 
 Physics::Physics(Engine&) : _broadPhase(kColliderCapacity) {
   _colliders.reserve(kColliderCapacity);
+  _raysOnly.reserve(kColliderCapacity);
   _bounds.reserve(kColliderCapacity);
   _triggers.reserve(kColliderCapacity);
   _contacts.reserve(kContactCapacity);
@@ -27,10 +28,16 @@ Physics::Physics(Engine&) : _broadPhase(kColliderCapacity) {
 
 void Physics::Add(Collider& collider) {
   assert(std::find(_colliders.begin(), _colliders.end(), &collider) == _colliders.end());
-  _colliders.push_back(&collider);
+  assert(std::find(_raysOnly.begin(), _raysOnly.end(), &collider) == _raysOnly.end());
+  if (collider.IsRaysOnly()) _raysOnly.push_back(&collider);
+  else _colliders.push_back(&collider);
 }
 
 void Physics::Remove(Collider& collider) {
+  if (auto it = std::find(_raysOnly.begin(), _raysOnly.end(), &collider); it != _raysOnly.end()) {
+    _raysOnly.erase(it);
+    return;
+  }
   auto it = std::find(_colliders.begin(), _colliders.end(), &collider);
   if (it == _colliders.end()) return;
   const auto index = static_cast<std::uint32_t>(it - _colliders.begin());
@@ -47,13 +54,15 @@ void Physics::Remove(Collider& collider) {
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layer) const {
   std::optional<RaycastHit> nearest;
-  for (Collider* collider : _colliders) {
-    if (layer != AnyLayer && collider->Layer() != layer) continue;
+  auto test = [&](Collider* collider) {
+    if (layer != AnyLayer && collider->Layer() != layer) return;
     const std::optional<float> entry = collider->WorldBounds().RayEntry(ray);
-    if (!entry || *entry > maxDistance) continue;
-    if (nearest && nearest->distance <= *entry) continue;
+    if (!entry || *entry > maxDistance) return;
+    if (nearest && nearest->distance <= *entry) return;
     nearest = RaycastHit{ray.PointAt(*entry), *entry, collider};
-  }
+  };
+  for (Collider* collider : _colliders) test(collider);
+  for (Collider* collider : _raysOnly) test(collider);
   return nearest;
 }
 

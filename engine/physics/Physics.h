@@ -37,11 +37,12 @@ public:
   explicit Physics(Engine& engine);
 
   // The nearest collider on `layer` (a Layers index, or AnyLayer) that the ray enters within
-  // `maxDistance`. Triggers are hit too.
+  // `maxDistance`. Triggers and rays-only colliders are hit too.
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layer) const;
 
   std::size_t ColliderCount() const { return _colliders.size(); }
-  // In the order they joined, which is the order contacts are reported in.
+  // The colliders that make contacts (not the rays-only ones), in the order they joined, which is the
+  // order contacts are reported in.
   const std::vector<Collider*>& Colliders() const { return _colliders; }
 
   void Step();
@@ -70,6 +71,7 @@ private:
   bool Tell(SceneObject& object, Collider& other, std::size_t reportIndex);
 
   std::vector<Collider*> _colliders; // registration order, which is the order contacts are reported in
+  std::vector<Collider*> _raysOnly;  // found by ray casts alone, in registration order
   std::vector<Aabb> _bounds;         // per collider, refreshed at each step
   std::vector<bool> _triggers;       // per collider, refreshed at each step
   // Sorted by (ia, ib): the order the broad phase hands out the pairs in, so a step matches them in one

@@ -80,6 +80,26 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestBoxOnTheLayerWithinReach) {
   EXPECT_EQ(physics.Raycast(ray, 100.0f, floor)->collider->Owner().Name(), "far");
 }
 
+// A touch area larger than a body: rays find it on its layer, and nothing it overlaps is ever told.
+TEST_F(PhysicsTest, ARaysOnlyBoxIsFoundByRaysAndMakesNoContact) {
+  Trigger("battery", {0, 0, 0});
+  BoxCollider& area = Box("touch", {0, 0, 0}, glm::vec3(4.0f), "Hero");
+  area.Owner().AddComponent<ContactRecorder>().log = &log;
+  area.SetRaysOnly(true);
+  Step(3);
+  EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
+  Physics& physics = Engine::Current().GetPhysics();
+  const std::optional<RaycastHit> hit = physics.Raycast(Ray{{1.5f, 0, -10}, {0, 0, 1}}, 100.0f, Layers::IndexOf("Hero"));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, &area);
+
+  area.SetRaysOnly(false); // back among the bodies, it meets the battery at the next step
+  Step();
+  EXPECT_EQ(log, (Lines{"battery<-touch", "touch<-battery"}));
+  area.Owner().SetActive(false);
+  EXPECT_FALSE(physics.Raycast(Ray{{1.5f, 0, -10}, {0, 0, 1}}, 100.0f, Layers::IndexOf("Hero")));
+}
+
 TEST_F(PhysicsTest, BoxesFollowWorldPositionAndLossyScale) {
   SceneObject& parent = world().CreateObject("section");
   parent.GetTransform().SetLocalPosition({0, 0, 10});

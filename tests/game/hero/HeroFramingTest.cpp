@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -98,6 +100,44 @@ TEST_P(HeroFraming, ADragShortOfTheScreenEdgeReachesEitherCurbInView) {
     const Box box = RobotOnScreen();
     EXPECT_GE(box.min.x, 0.0f) << "side " << side;
     EXPECT_LE(box.max.x, width) << "side " << side;
+  }
+}
+
+// A thumb is wider than the robot on screen: a drag may begin anywhere in a band from the robot's head to
+// the bottom of the screen, 30 % of the screen wide, wherever the robot is on the road.
+TEST_P(HeroFraming, ADragCanBeginInABandFromTheRobotsHeadToTheBottomOfTheScreen) {
+  const float width = static_cast<float>(GetParam().width);
+  const float height = static_cast<float>(GetParam().height);
+  const int heroLayer = vx::Layers::IndexOf("Hero");
+  for (const float side : {0.0f, 1.0f, -1.0f}) {
+    if (side != 0.0f) SteerTo({width * (0.5f + side * 0.35f), RobotOnScreen().max.y});
+    const Box robot = RobotOnScreen();
+    const float centre = (robot.min.x + robot.max.x) * 0.5f;
+    for (int row = 0; row <= 10; ++row)
+      for (int column = 0; column <= 8; ++column) {
+        const glm::vec2 point(centre + width * 0.15f * (static_cast<float>(column) / 4.0f - 1.0f),
+                              robot.min.y + (height - 1.0f - robot.min.y) * static_cast<float>(row) / 10.0f);
+        EXPECT_TRUE(engine().GetPhysics().Raycast(camera->ScreenPointToRay(point), 100.0f, heroLayer))
+            << "robot at x " << HeroX() << ", touch at " << point.x << ", " << point.y;
+      }
+  }
+}
+
+// The touch that used to miss: 70 px beside the robot's centre on a 540-wide screen (as far, in proportion,
+// on others), on either side, grabs it and steers it.
+TEST_P(HeroFraming, ADragStartingBesideTheRobotSteersIt) {
+  const float px = static_cast<float>(GetParam().width) / 540.0f;
+  for (const float side : {1.0f, -1.0f}) {
+    const Box robot = RobotOnScreen();
+    const glm::vec2 start((robot.min.x + robot.max.x) * 0.5f + side * 70.0f * px, (robot.min.y + robot.max.y) * 0.5f);
+    const float before = HeroX();
+    engine().GetInput().QueuePress(start);
+    RunFrames(1);
+    engine().GetInput().QueueMove(start + glm::vec2(side * 120.0f * px, 0.0f));
+    RunSeconds(1.0f);
+    engine().GetInput().QueueRelease();
+    RunFrames(1);
+    EXPECT_GT((HeroX() - before) * side, 2.0f) << "side " << side;
   }
 }
 

@@ -124,7 +124,7 @@ TEST_P(NoGrab, NeverSteers) {
     CoverHeroWithAButton();
     engine().GetInput().QueuePress(OnHero()); // the "Hero" ray hits, but the surface was not pressed
   } else {
-    engine().GetInput().QueuePress(OnFloor(-3.0f)); // beside the hero, then dragged across it
+    engine().GetInput().QueuePress(OnFloor(-6.0f)); // beside the hero's touch area, then dragged across it
   }
   RunFrames(1);
   DragTo(OnHero());
