@@ -1,119 +1,128 @@
 #include "app/replay/ReplayRecorder.h"
 
-#include <cerrno>
-#include <cstring>
+#include <unistd.h>
+
+#include <cstdio>
 #include <stdexcept>
+
+#include "app/core/DecimalNumber.h"
+#include "app/replay/ReplayText.h"
 
 namespace voltrix::app {
 
 namespace {
 
-// %.9g reads back to the same float.
-void AppendNumber(std::string& out, float value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, " %.9g", static_cast<double>(value));
-  out += buffer;
-}
-
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else out += c;
-  }
-  return out;
-}
-
-const char* Token(ReplayEvent::Kind kind) {
-  switch (kind) {
-  case ReplayEvent::Kind::Press: return "p";
-  case ReplayEvent::Kind::Move: return "m";
-  case ReplayEvent::Kind::Release: return "r";
-  case ReplayEvent::Kind::SkipVideo: return "skip";
-  case ReplayEvent::Kind::ClickVideo: return "click";
-  case ReplayEvent::Kind::Pause: return "pause";
-  case ReplayEvent::Kind::Resume: return "resume";
-  case ReplayEvent::Kind::Back: return "back";
-  case ReplayEvent::Kind::Screen: return "screen";
-  case ReplayEvent::Kind::AdOutcome: return "ad";
-  }
-  return "?";
-}
+constexpr std::size_t kWriteOutBytes = 64 * 1024; // lines gathered before they go to the file
 
 } // namespace
 
 ReplayRecorder::ReplayRecorder(const std::string& file, const ReplaySetup& setup) : _file(file) {
-  _out = std::fopen(file.c_str(), "wb");
-  if (_out == nullptr) throw std::runtime_error("cannot write the replay " + file + ": " + std::strerror(errno));
-  std::fprintf(_out, "%s %d\nseed %u\nscreen %d %d\nplatform %s\nscene %s\nvideo-seconds %.9g\n", kReplayMagic,
-               kReplayFormat, setup.seed, setup.width, setup.height, setup.platform.c_str(), setup.startScene.c_str(),
-               static_cast<double>(setup.videoSeconds));
-  for (const auto& [key, value] : setup.store) std::fprintf(_out, "store %s %s\n", key.c_str(), Escaped(value).c_str());
-  std::fputs("frames\n", _out);
+  _out = vx::storefile::CreateTemporaryBeside(file);
+  if (!_out.fd.IsOpen()) throw std::runtime_error("cannot write the replay " + Printable(file) + ": " + _out.error);
+  _text = ReplaySetupText(setup);
 }
 
+ReplayRecorder::ReplayRecorder(const ReplaySetup& setup) : _text(ReplaySetupText(setup)) {}
+
 ReplayRecorder::~ReplayRecorder() {
-  if (_out != nullptr) Finish();
+  if (!_finished) Finish();
 }
 
 void ReplayRecorder::Pointer(ReplayEvent::Kind kind, glm::vec2 screen) {
-  _events += ' ';
-  _events += Token(kind);
-  AppendNumber(_events, screen.x);
-  AppendNumber(_events, screen.y);
+  ReplayEvent event;
+  event.kind = kind;
+  event.point = screen;
+  AppendReplayEvent(_events, event);
 }
 
 void ReplayRecorder::Word(ReplayEvent::Kind kind) {
-  _events += ' ';
-  _events += Token(kind);
+  ReplayEvent event;
+  event.kind = kind;
+  AppendReplayEvent(_events, event);
 }
 
 void ReplayRecorder::Screen(int width, int height) {
-  _events += " screen " + std::to_string(width) + " " + std::to_string(height);
+  ReplayEvent event;
+  event.kind = ReplayEvent::Kind::Screen;
+  event.point = {static_cast<float>(width), static_cast<float>(height)};
+  AppendReplayEvent(_events, event);
 }
 
 void ReplayRecorder::AdOutcome(std::string_view outcome) {
-  _events += " ad ";
-  _events += outcome;
+  ReplayEvent event;
+  event.kind = ReplayEvent::Kind::AdOutcome;
+  event.word = std::string(outcome);
+  AppendReplayEvent(_events, event);
 }
 
+void ReplayRecorder::Event(const ReplayEvent& event) { AppendReplayEvent(_events, event); }
+
 void ReplayRecorder::EndFrame(float delta) {
-  if (_out == nullptr) return;
+  if (_finished) return;
   if (_events.empty()) {
-    if (_repeats > 0 && delta != _repeatDelta) FlushRepeats();
+    if (_repeats > 0 && (delta != _repeatDelta || _repeats == kMaxReplayFrames)) FlushRepeats();
     _repeatDelta = delta;
     ++_repeats;
-    return;
+  } else {
+    FlushRepeats();
+    Write(ReplayFrameLine(delta, _events, 1));
+    _events.clear();
   }
+  _clock += static_cast<double>(delta);
+  if (!_checksum) return;
+  // A frame passes at most one whole second (frames last at most 1 s), so this writes at most one check.
+  while (_clock >= static_cast<double>(_checkedSeconds) + 1.0) Check(_checkedSeconds + 1, _checksum());
+}
+
+void ReplayRecorder::Check(std::uint32_t second, std::uint64_t checksum) {
   FlushRepeats();
-  std::string line = "f";
-  AppendNumber(line, delta);
-  line += _events;
-  line += '\n';
-  if (std::fputs(line.c_str(), _out) < 0) _failed = true;
-  _events.clear();
+  Write(ReplayCheckLine(second, checksum));
+  _checkedSeconds = second;
 }
 
 void ReplayRecorder::FlushRepeats() {
   if (_repeats == 0) return;
-  std::string line = "f";
-  AppendNumber(line, _repeatDelta);
-  if (_repeats > 1) line += " *" + std::to_string(_repeats);
-  line += '\n';
-  if (std::fputs(line.c_str(), _out) < 0) _failed = true;
+  Write(ReplayFrameLine(_repeatDelta, {}, _repeats));
   _repeats = 0;
 }
 
+void ReplayRecorder::Write(std::string_view line) {
+  _text += line;
+  if (!_out.fd.IsOpen() || _text.size() < kWriteOutBytes) return;
+  const char* data = _text.data();
+  std::size_t left = _text.size();
+  while (left > 0) {
+    const ssize_t written = ::write(_out.fd.Get(), data, left);
+    if (written <= 0) {
+      _failed = true;
+      break;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  _text.clear();
+}
+
 bool ReplayRecorder::Finish() {
-  if (_out == nullptr) return !_failed;
+  if (_finished) return !_failed;
+  _finished = true;
   FlushRepeats();
   // Events that never reached a frame (the run ended first) played no part: they are left out.
-  if (std::fputs("end\n", _out) < 0) _failed = true;
-  if (std::fclose(_out) != 0) _failed = true;
-  _out = nullptr;
-  if (_failed) std::fprintf(stderr, "voltrix: the replay %s could not be written whole\n", _file.c_str());
-  return !_failed;
+  _text += "end\n";
+  if (!_out.fd.IsOpen()) return true;
+  if (!_failed && vx::storefile::WriteAllAndSync(_out.fd.Get(), _text)) _failed = true;
+  if (!_out.fd.Close()) _failed = true;
+  if (!_failed && std::rename(_out.path.c_str(), _file.c_str()) != 0) _failed = true;
+  if (_failed) {
+    ::unlink(_out.path.c_str());
+    std::fprintf(stderr, "voltrix: the replay %s could not be written whole\n", Printable(_file).c_str());
+    return false;
+  }
+  vx::storefile::SyncDirectory(std::filesystem::path(_file).parent_path().empty()
+                                   ? std::filesystem::path(".")
+                                   : std::filesystem::path(_file).parent_path());
+  _text.clear();
+  return true;
 }
 
 } // namespace voltrix::app

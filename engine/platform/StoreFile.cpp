@@ -55,8 +55,16 @@ std::optional<std::string> ReadAll(int fd, std::size_t limit, std::string& text)
   return TooLarge(limit);
 }
 
-// Writes all of `text` to an open descriptor and forces it to the disk.
-std::optional<std::string> WriteAndSync(int fd, const std::string& text) {
+} // namespace
+
+bool FileDescriptor::Close() {
+  if (_fd < 0) return true;
+  const bool closed = ::close(_fd) == 0;
+  _fd = -1;
+  return closed;
+}
+
+std::optional<std::string> WriteAllAndSync(int fd, std::string_view text) {
   const char* data = text.data();
   std::size_t left = text.size();
   while (left > 0) {
@@ -69,6 +77,8 @@ std::optional<std::string> WriteAndSync(int fd, const std::string& text) {
   if (::fsync(fd) != 0) return "cannot flush: " + ErrnoText();
   return std::nullopt;
 }
+
+namespace {
 
 // The N of "<name>.corrupt-<N>", or nothing for any other name.
 std::optional<std::uint64_t> CopyNumber(const std::string& entry, const std::string& prefix) {
@@ -130,13 +140,54 @@ ReadResult ReadAtMost(const fs::path& file, std::size_t limit) {
 }
 
 std::optional<std::string> WriteDurably(const fs::path& file, const std::string& text) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "cannot create " + file.string() + ": " + ErrnoText();
-  std::optional<std::string> failure = WriteAndSync(fd, text);
-  if (::close(fd) != 0 && !failure) failure = "cannot close: " + ErrnoText();
+  FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (!fd.IsOpen()) return "cannot create " + file.string() + ": " + ErrnoText();
+  std::optional<std::string> failure = WriteAllAndSync(fd.Get(), text);
+  if (!fd.Close() && !failure) failure = "cannot close: " + ErrnoText();
   if (!failure) return std::nullopt;
   ::unlink(file.c_str());
   return file.string() + ": " + *failure;
+}
+
+TemporaryFile CreateTemporaryBeside(const fs::path& file) {
+  // The counter makes names unique within the process, the pid between processes; a name that is taken
+  // all the same (a leftover of a killed process that had the same pid) is skipped.
+  static std::uint64_t counter = 0;
+  TemporaryFile temporary;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary.path = WithSuffix(file, (".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter)).c_str());
+    temporary.fd = FileDescriptor(::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (temporary.fd.IsOpen()) return temporary;
+    if (errno != EEXIST) break;
+  }
+  temporary.error = "cannot create " + temporary.path.string() + ": " + ErrnoText();
+  return temporary;
+}
+
+bool IsTemporaryName(const std::string& entry, const std::string& fileName) {
+  const std::string prefix = fileName + ".tmp-";
+  if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return false;
+  const std::string_view rest = std::string_view(entry).substr(prefix.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return false;
+  for (std::size_t i = 0; i < rest.size(); ++i)
+    if (i != dash && (rest[i] < '0' || rest[i] > '9')) return false;
+  return true;
+}
+
+std::optional<std::string> ReplaceDurably(const fs::path& file, std::string_view text) {
+  TemporaryFile temporary = CreateTemporaryBeside(file);
+  if (!temporary.fd.IsOpen()) return temporary.error;
+  std::optional<std::string> failure = WriteAllAndSync(temporary.fd.Get(), text);
+  if (!temporary.fd.Close() && !failure) failure = "cannot close: " + ErrnoText();
+  if (!failure && ::rename(temporary.path.c_str(), file.c_str()) != 0)
+    failure = "cannot rename it to " + file.string() + ": " + ErrnoText();
+  if (failure) {
+    ::unlink(temporary.path.c_str());
+    return temporary.path.string() + ": " + *failure;
+  }
+  SyncDirectory(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+  return std::nullopt;
 }
 
 void SyncDirectory(const fs::path& directory) {

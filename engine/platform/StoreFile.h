@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace vx::storefile {
 
@@ -21,10 +23,57 @@ struct ReadResult {
 // a pipe or device is never opened, so reading cannot block or run without end.
 ReadResult ReadAtMost(const std::filesystem::path& file, std::size_t limit);
 
-// Writes `text` to `file` and forces it to the disk before returning, so that a rename over the
-// real file can only ever publish complete contents. On failure returns the reason and leaves no
-// partial file behind.
+// The only owner of an open file descriptor: closes it when it goes. Movable, not copyable.
+class FileDescriptor {
+public:
+  FileDescriptor() = default;
+  explicit FileDescriptor(int fd) : _fd(fd) {}
+  ~FileDescriptor() { Close(); }
+  FileDescriptor(FileDescriptor&& other) noexcept : _fd(std::exchange(other._fd, -1)) {}
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+      Close();
+      _fd = std::exchange(other._fd, -1);
+    }
+    return *this;
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+  int Get() const { return _fd; }
+  bool IsOpen() const { return _fd >= 0; }
+  // Closes now and tells whether the close succeeded (a delayed write error shows here).
+  bool Close();
+
+private:
+  int _fd = -1;
+};
+
+// Writes `text` to the new file `file` and forces it to the disk before returning, so that a rename
+// over the real file can only ever publish complete contents. The file is created, never opened: a
+// name already taken (a file, a link, a directory) is a failure, so no link is ever followed. On
+// failure returns the reason and leaves no partial file behind.
 std::optional<std::string> WriteDurably(const std::filesystem::path& file, const std::string& text);
+
+// A new file beside `file`, "<name>.tmp-<pid>-<n>": a name no other process and no earlier call of
+// this one uses, created exclusively so that it never follows a link. Its owner writes it and renames
+// it into place, or removes it.
+struct TemporaryFile {
+  FileDescriptor fd;
+  std::filesystem::path path;
+  std::string error; // when fd is not open
+};
+TemporaryFile CreateTemporaryBeside(const std::filesystem::path& file);
+// Whether `entry` is a name CreateTemporaryBeside gives for `file`'s name.
+bool IsTemporaryName(const std::string& entry, const std::string& fileName);
+
+// Writes all of `text` to `fd` and forces it to the disk; the reason on failure.
+std::optional<std::string> WriteAllAndSync(int fd, std::string_view text);
+
+// Writes `text` to a new temporary file beside `file`, flushes it and renames it over `file`, then
+// flushes the directory: readers see the old file or the new one, never a part. The reason on failure
+// (the temporary file is removed).
+std::optional<std::string> ReplaceDurably(const std::filesystem::path& file, std::string_view text);
 
 // Makes finished renames and links in `directory` durable. Best effort: a file system that cannot
 // sync a directory still has complete files.

@@ -41,6 +41,7 @@ public:
   // The run's start and a revival; the end of the hero's fall.
   void StartMove() { _isStarted = true; }
   void StopMove() { _isStarted = false; }
+  float Speed() const { return _speed; } // world units per second
 
 private:
   void OnSwitchDifficulties(Difficulties difficulties);

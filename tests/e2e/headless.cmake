@@ -23,6 +23,8 @@ add_test(NAME e2e.headless_quick_lobby
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_quick_lobby.sh $<TARGET_FILE:voltrix>)
 add_test(NAME e2e.headless_focus_replay
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_focus_replay.sh $<TARGET_FILE:voltrix>)
+add_test(NAME e2e.headless_replay
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_replay.sh $<TARGET_FILE:voltrix> ${CMAKE_SOURCE_DIR}/assets)
 add_test(NAME e2e.headless_libraries
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/headless_libraries.sh $<TARGET_FILE:voltrix>)
 
