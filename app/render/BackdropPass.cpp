@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/render/DrawCalls.h"
 #include "app/render/RenderLook.h"
@@ -10,19 +11,28 @@ namespace voltrix::app {
 
 namespace {
 
+// The two rows of towers: columns across the screen's height, and how far a world unit of pan shifts them
+// (the nearer row shifts more: parallax). Shared by the shaders and by the offsets worked out here.
+constexpr float kFarColumns = 14.0f;
+constexpr float kFarShift = 0.04f;
+constexpr float kNearColumns = 6.0f;
+constexpr float kNearShift = 0.1f;
+constexpr float kTowerBand = 0.2f; // the towers stand in this much of the viewport's height above the horizon
+// The pan the baked towers reach either way before they are baked again around the camera's new place:
+// wider than the road, so a run bakes them once.
+constexpr float kPanReach = 8.0f; // world units
+
 // One triangle that covers the viewport, from the vertex index alone.
 const char* kVertex = R"(#version 300 es
-out vec2 vNdc;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
   gl_Position = vec4(p, 0.0, 1.0);
 }
 )";
 
-const char* kFragment = R"(#version 300 es
-precision highp float;
-in vec2 vNdc;
+// The picture as functions of a pixel of the viewport, `pixel` (from its lower-left corner), shared by
+// every program that draws or bakes a part of it.
+const char* kPicture = R"(
 uniform vec3 uTop;
 uniform vec3 uHorizonColor;
 uniform vec3 uGround;
@@ -33,7 +43,8 @@ uniform vec3 uWindows;
 uniform float uHorizon;
 uniform float uAspect; // width / height
 uniform float uPan;    // the camera's sideways place, world units
-uniform vec2 uPixels;
+uniform vec2 uPixels;  // the viewport's size
+uniform vec2 uOrigin;  // where the viewport's pixel (0, 0) lies in the framebuffer drawn into
 out vec4 fragColor;
 
 float Hash(vec2 p) {
@@ -42,10 +53,9 @@ float Hash(vec2 p) {
   return fract((p.x + p.y) * p.x);
 }
 
-// A row of towers standing on the horizon: `columns` across the screen's height, shifted by `pan`
-// (nearer rows shift more: parallax). Returns how much of the pixel the row covers and, in `cell`,
-// where in its tower the pixel lies.
-float Towers(float x, float above, float columns, float pan, float seed, float tallest, out vec2 cell) {
+// A row of towers standing on the horizon: `columns` across the screen's height, shifted by `pan`.
+// Returns how much of the pixel the row covers and, in `cell`, where in its tower the pixel lies.
+float Row(float x, float above, float columns, float pan, float seed, float tallest, out vec2 cell) {
   float u = x * columns + pan;
   float column = floor(u);
   float height = 0.015 + tallest * pow(Hash(vec2(column, seed)), 1.6);
@@ -55,42 +65,92 @@ float Towers(float x, float above, float columns, float pan, float seed, float t
   return inside;
 }
 
-void main() {
-  float above = vNdc.y - uHorizon;
-  vec3 color;
-  if (above >= 0.0) {
-    float t = clamp(above / max(1.0 - uHorizon, 0.25), 0.0, 1.0);
-    color = mix(uHorizonColor, uTop, pow(t, 0.55));
-    // The glow of the city beyond the road: a bright band on the horizon and a wide soft one above.
-    color += uHorizonColor * (0.55 * exp(-above * 14.0) + 0.25 * exp(-above * 3.0));
-    // Stars: a few faint points high up, fading out towards the horizon.
-    vec2 starCell = floor(gl_FragCoord.xy / max(uPixels.y / 320.0, 1.0) / 3.0);
-    float star = step(0.9985, Hash(starCell)) * smoothstep(0.3, 0.85, t);
-    color += vec3(0.7, 0.78, 1.0) * star * (0.15 + 0.35 * Hash(starCell + 7.0));
-    if (above < 0.2) {
-      float x = vNdc.x * uAspect;
-      vec2 cell;
-      float far = Towers(x, above, 14.0, uPan * 0.04, 3.0, 0.09, cell);
-      color = mix(color, uFar, far * 0.9);
-      float near = Towers(x, above, 6.0, uPan * 0.1, 11.0, 0.14, cell);
-      // Lit windows in a grid on the near towers, some dark.
-      vec2 window = vec2(cell.x * 5.0, above * 140.0);
-      float lit = step(0.6, Hash(floor(window) + floor(x * 6.0 + uPan * 0.1) * 17.0)) *
-                  step(0.35, fract(window.x)) * step(0.45, fract(window.y)) * step(0.12, cell.x) * step(cell.x, 0.88);
-      color = mix(color, uNear, near);
-      color += uWindows * lit * near * 0.7;
-    }
-  } else {
+// The sky without towers.
+vec3 Sky(float above, vec2 pixel) {
+  if (above < 0.0) {
     // The fog's colour in a band under the horizon, where the far road (skipped beyond the fog) would show
     // as fog, darkening to the ground below it.
-    float t = smoothstep(0.2, 0.6, -above);
-    color = mix(uFog, uGround, t);
+    return mix(uFog, uGround, smoothstep(0.2, 0.6, -above));
   }
+  float t = clamp(above / max(1.0 - uHorizon, 0.25), 0.0, 1.0);
+  vec3 color = mix(uHorizonColor, uTop, pow(t, 0.55));
+  // The glow of the city beyond the road: a bright band on the horizon and a wide soft one above.
+  color += uHorizonColor * (0.55 * exp(-above * 14.0) + 0.25 * exp(-above * 3.0));
+  // Stars: a few faint points high up, fading out towards the horizon.
+  vec2 starCell = floor(pixel / max(uPixels.y / 320.0, 1.0) / 3.0);
+  float star = step(0.9985, Hash(starCell)) * smoothstep(0.3, 0.85, t);
+  return color + vec3(0.7, 0.78, 1.0) * star * (0.15 + 0.35 * Hash(starCell + 7.0));
+}
+
+bool InTowerBand(float above) { return above >= 0.0 && above < TOWER_BAND; }
+
+// What covers a pixel of the band: the far row, the near row, a lit window of the near row.
+vec3 Towers(float x, float above, float pan) {
+  vec2 cell;
+  float far = Row(x, above, FAR_COLUMNS, pan * FAR_SHIFT, 3.0, 0.09, cell);
+  float near = Row(x, above, NEAR_COLUMNS, pan * NEAR_SHIFT, 11.0, 0.14, cell);
+  // Lit windows in a grid on the near towers, some dark.
+  vec2 window = vec2(cell.x * 5.0, above * 140.0);
+  float lit = step(0.6, Hash(floor(window) + floor(x * NEAR_COLUMNS + pan * NEAR_SHIFT) * 17.0)) *
+              step(0.35, fract(window.x)) * step(0.45, fract(window.y)) * step(0.12, cell.x) * step(cell.x, 0.88);
+  return vec3(far, near, lit);
+}
+
+vec3 OverTowers(vec3 sky, vec3 towers) {
+  vec3 color = mix(sky, uFar, towers.x * 0.9);
+  color = mix(color, uNear, towers.y);
+  return color + uWindows * towers.z * towers.y * 0.7;
+}
+
+vec2 Pixel() { return gl_FragCoord.xy - uOrigin; }
+float Above(vec2 pixel) { return (pixel.y / uPixels.y * 2.0 - 1.0) - uHorizon; }
+float X(vec2 pixel) { return (pixel.x / uPixels.x * 2.0 - 1.0) * uAspect; }
+)";
+
+// The whole picture, pixel by pixel.
+const char* kWholeMain = R"(
+void main() {
+  vec2 pixel = Pixel();
+  float above = Above(pixel);
+  vec3 color = Sky(above, pixel);
+  if (InTowerBand(above)) color = OverTowers(color, Towers(X(pixel), above, uPan));
   fragColor = vec4(color, 1.0);
 }
 )";
 
-// The baked picture, pixel for pixel into the viewport.
+const char* kSkyMain = R"(
+void main() {
+  vec2 pixel = Pixel();
+  fragColor = vec4(Sky(Above(pixel), pixel), 1.0);
+}
+)";
+
+// The towers' coverage over the band's rows and columns beyond the viewport's sides, at the pan baked.
+const char* kTowersMain = R"(
+void main() {
+  vec2 pixel = Pixel();
+  float above = Above(pixel);
+  fragColor = InTowerBand(above) ? vec4(Towers(X(pixel), above, uPan), 1.0) : vec4(0.0, 0.0, 0.0, 1.0);
+}
+)";
+
+// The baked sky with the baked towers over it, each row of towers at its own offset for the pan.
+const char* kWithTowersMain = R"(
+uniform sampler2D uSky;
+uniform sampler2D uTowerCoverage;
+uniform int uFirstRow;   // the viewport's row that the coverage's first row shows
+uniform ivec2 uOffsets;  // columns into the coverage of the viewport's column 0: the far row's, the near row's
+void main() {
+  ivec2 pixel = ivec2(Pixel());
+  vec3 sky = texelFetch(uSky, pixel, 0).rgb;
+  int row = pixel.y - uFirstRow;
+  float far = texelFetch(uTowerCoverage, ivec2(pixel.x + uOffsets.x, row), 0).r;
+  vec2 near = texelFetch(uTowerCoverage, ivec2(pixel.x + uOffsets.y, row), 0).gb;
+  fragColor = vec4(OverTowers(sky, vec3(far, near)), 1.0);
+}
+)";
+
+// The baked sky, pixel for pixel into the viewport.
 const char* kCopyFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D uPicture;
@@ -100,6 +160,13 @@ void main() {
   fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy) - uOrigin, 0);
 }
 )";
+
+std::string PictureSource(const char* main) {
+  return std::string("#version 300 es\nprecision highp float;\n") + "#define FAR_COLUMNS " +
+         std::to_string(kFarColumns) + "\n#define FAR_SHIFT " + std::to_string(kFarShift) + "\n#define NEAR_COLUMNS " +
+         std::to_string(kNearColumns) + "\n#define NEAR_SHIFT " + std::to_string(kNearShift) + "\n#define TOWER_BAND " +
+         std::to_string(kTowerBand) + "\n" + kPicture + main;
+}
 
 constexpr float kColorStep = 1.0f / 255.0f; // a level of an 8-bit colour channel
 
@@ -113,20 +180,77 @@ bool Near(const Mood& a, const Mood& b) {
          Near(a.fogColor, b.fogColor) && Near(a.windows, b.windows);
 }
 
+// Pixels a row of `columns` moves on a viewport `height` pixels high when the pan moves by `pan`: a column
+// is 2 / columns of the viewport's height (x runs over -aspect..aspect).
+float ShiftPixels(float pan, float shift, float columns, int height) {
+  return pan * shift * static_cast<float>(height) / (2.0f * columns);
+}
+
+// The viewport's rows (bottom-up) that may show towers: from the horizon up by the band's height, a row
+// more either way for the rounding.
+glm::ivec2 BandRows(float horizon, int height) {
+  const float h = static_cast<float>(height);
+  const int first = std::clamp(static_cast<int>(std::floor((horizon + 1.0f) * 0.5f * h)) - 1, 0, height);
+  const int end = std::clamp(static_cast<int>(std::ceil((horizon + kTowerBand + 1.0f) * 0.5f * h)) + 1, first, height);
+  return {first, end - first};
+}
+
+GlFramebuffer MakeFramebuffer() {
+  GLuint n = 0;
+  glGenFramebuffers(1, &n);
+  GlFramebuffer framebuffer;
+  framebuffer.Reset(n);
+  return framebuffer;
+}
+
+// (Re)allocates `texture` as an RGBA8 picture read texel by texel, and attaches it to `target`.
+void Allocate(const GlTexture& texture, const GlFramebuffer& target, glm::ivec2 size) {
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+}
+
+// Runs `draw` into `target` over `size` pixels, then puts back the frame's framebuffer, viewport and scissor.
+template <class Draw> void DrawInto(const GlFramebuffer& target, glm::ivec2 size, Draw&& draw) {
+  GLint framebuffer = 0;
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.Name());
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, size.x, size.y);
+  draw();
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  if (scissor == GL_TRUE) glEnable(GL_SCISSOR_TEST);
+}
+
 } // namespace
 
 BackdropPass::BackdropPass()
-    : _program("backdrop", kVertex, kFragment), _vertexArray(MakeVertexArray()), _top(_program.Uniform("uTop")),
-      _horizonColor(_program.Uniform("uHorizonColor")), _ground(_program.Uniform("uGround")),
-      _fog(_program.Uniform("uFog")), _far(_program.Uniform("uFar")), _near(_program.Uniform("uNear")),
-      _windows(_program.Uniform("uWindows")), _horizon(_program.Uniform("uHorizon")),
-      _aspect(_program.Uniform("uAspect")), _pan(_program.Uniform("uPan")), _pixels(_program.Uniform("uPixels")),
-      _copy("backdrop copy", kVertex, kCopyFragment), _copyOrigin(_copy.Uniform("uOrigin")), _baked(MakeTexture()) {
-  GLuint n = 0;
-  glGenFramebuffers(1, &n);
-  _bakeTarget.Reset(n);
+    : _whole("backdrop", kVertex, PictureSource(kWholeMain).c_str()),
+      _sky("backdrop sky", kVertex, PictureSource(kSkyMain).c_str()),
+      _towers("backdrop towers", kVertex, PictureSource(kTowersMain).c_str()),
+      _withTowers("backdrop with towers", kVertex, PictureSource(kWithTowersMain).c_str()),
+      _copy("backdrop copy", kVertex, kCopyFragment), _vertexArray(MakeVertexArray()),
+      _copyOrigin(_copy.Uniform("uOrigin")), _bandOrigin(_withTowers.Uniform("uOrigin")),
+      _bandFirstRow(_withTowers.Uniform("uFirstRow")), _bandOffsets(_withTowers.Uniform("uOffsets")),
+      _bandFar(_withTowers.Uniform("uFar")), _bandNear(_withTowers.Uniform("uNear")),
+      _bandWindows(_withTowers.Uniform("uWindows")), _skyTexture(MakeTexture()), _skyTarget(MakeFramebuffer()),
+      _towerTexture(MakeTexture()), _towerTarget(MakeFramebuffer()) {
   _copy.Use();
   glUniform1i(_copy.Uniform("uPicture"), 0);
+  _withTowers.Use();
+  glUniform1i(_withTowers.Uniform("uSky"), 0);
+  glUniform1i(_withTowers.Uniform("uTowerCoverage"), 1);
 }
 
 void BackdropPass::Draw(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels, bool multisampled) {
@@ -134,89 +258,135 @@ void BackdropPass::Draw(const RenderLook& look, float horizon, float pan, glm::v
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
   if (_everyFrame) {
-    DrawPicture(look, horizon, pan, viewportPixels);
+    DrawWhole(look, horizon, pan, viewportPixels,
+              glm::vec2(static_cast<float>(viewport[0]), static_cast<float>(viewport[1])));
     return;
   }
   const glm::ivec2 size(viewportPixels);
-  if (!IsBaked(look, horizon, pan, size)) Bake(look, horizon, pan, size);
+  if (!SkyIsBaked(look, horizon, size)) BakeSky(look, horizon, size);
+  if (!TowersAreBaked(horizon, pan, size)) BakeTowers(look, horizon, pan, size);
 
-  GLint viewport[4] = {0, 0, 0, 0};
-  glGetIntegerv(GL_VIEWPORT, viewport);
   if (multisampled)
-    CopyByDrawing(viewport);
+    CopySkyByDrawing(viewport);
   else
-    CopyByBlit(viewport);
+    CopySkyByBlit(viewport);
+  DrawTowers(look, pan, viewport);
 }
 
-void BackdropPass::CopyByDrawing(const GLint (&viewport)[4]) {
+void BackdropPass::SetSkyUniforms(const ShaderProgram& program, const RenderLook& look, float horizon, glm::vec2 pixels,
+                                  glm::vec2 origin) {
+  program.Use();
+  glUniform3fv(program.Uniform("uTop"), 1, &look.mood.skyTop.x);
+  glUniform3fv(program.Uniform("uHorizonColor"), 1, &look.mood.skyHorizon.x);
+  glUniform3fv(program.Uniform("uGround"), 1, &look.mood.skyGround.x);
+  glUniform3fv(program.Uniform("uFog"), 1, &look.mood.fogColor.x);
+  glUniform3fv(program.Uniform("uFar"), 1, &look.skylineFar.x);
+  glUniform3fv(program.Uniform("uNear"), 1, &look.skylineNear.x);
+  glUniform3fv(program.Uniform("uWindows"), 1, &look.mood.windows.x);
+  glUniform1f(program.Uniform("uHorizon"), horizon);
+  glUniform1f(program.Uniform("uAspect"), pixels.x / std::max(pixels.y, 1.0f));
+  glUniform2f(program.Uniform("uPixels"), pixels.x, pixels.y);
+  glUniform2f(program.Uniform("uOrigin"), origin.x, origin.y);
+}
+
+void BackdropPass::DrawWhole(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels,
+                             glm::vec2 origin) {
+  SetSkyUniforms(_whole, look, horizon, viewportPixels, origin);
+  glUniform1f(_whole.Uniform("uPan"), pan);
+  glBindVertexArray(_vertexArray.Name());
+  DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+bool BackdropPass::SkyIsBaked(const RenderLook& look, float horizon, glm::ivec2 size) const {
+  return size == _skySize && horizon == _skyHorizon && Near(look.mood, _skyMood);
+}
+
+void BackdropPass::BakeSky(const RenderLook& look, float horizon, glm::ivec2 size) {
+  if (size != _skySize) Allocate(_skyTexture, _skyTarget, size);
+  DrawInto(_skyTarget, size, [&] {
+    SetSkyUniforms(_sky, look, horizon, glm::vec2(size), glm::vec2(0.0f));
+    glBindVertexArray(_vertexArray.Name());
+    DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+  });
+  _skySize = size;
+  _skyHorizon = horizon;
+  _skyMood = look.mood;
+  ++_skyBakes;
+}
+
+bool BackdropPass::TowersAreBaked(float horizon, float pan, glm::ivec2 size) const {
+  if (!_towersBaked || size != _band.size || horizon != _band.horizon) return false;
+  const float shift = std::fabs(ShiftPixels(pan - _band.bakedPan, kNearShift, kNearColumns, size.y));
+  return shift + 1.0f <= static_cast<float>(_band.margin);
+}
+
+void BackdropPass::BakeTowers(const RenderLook& look, float horizon, float pan, glm::ivec2 size) {
+  const glm::ivec2 rows = BandRows(horizon, size.y);
+  const int margin = static_cast<int>(std::ceil(ShiftPixels(kPanReach, kNearShift, kNearColumns, size.y))) + 1;
+  const glm::ivec2 bakedSize(size.x + 2 * margin, std::max(rows.y, 1));
+  if (!_towersBaked || bakedSize.x != size.x + 2 * _band.margin || bakedSize.y != std::max(_band.rows, 1))
+    Allocate(_towerTexture, _towerTarget, bakedSize);
+  DrawInto(_towerTarget, bakedSize, [&] {
+    // The coverage's texel (i, j) is the viewport's pixel (i - margin, j + first row) at the pan baked.
+    SetSkyUniforms(_towers, look, horizon, glm::vec2(size),
+                   glm::vec2(static_cast<float>(margin), static_cast<float>(-rows.x)));
+    glUniform1f(_towers.Uniform("uPan"), pan);
+    glBindVertexArray(_vertexArray.Name());
+    DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+  });
+  _band = {size, horizon, rows.x, rows.y, margin, pan};
+  _towersBaked = true;
+  ++_towerBakes;
+}
+
+void BackdropPass::DrawTowers(const RenderLook& look, float pan, const GLint (&viewport)[4]) {
+  if (_band.rows <= 0) return; // the horizon is off screen
+  const float moved = pan - _band.bakedPan;
+  const auto offset = [&](float shift, float columns) {
+    return _band.margin + static_cast<int>(std::lround(ShiftPixels(moved, shift, columns, _band.size.y)));
+  };
+  _withTowers.Use();
+  glUniform2f(_bandOrigin, static_cast<float>(viewport[0]), static_cast<float>(viewport[1]));
+  glUniform1i(_bandFirstRow, _band.firstRow);
+  glUniform2i(_bandOffsets, offset(kFarShift, kFarColumns), offset(kNearShift, kNearColumns));
+  glUniform3fv(_bandFar, 1, &look.skylineFar.x);
+  glUniform3fv(_bandNear, 1, &look.skylineNear.x);
+  glUniform3fv(_bandWindows, 1, &look.mood.windows.x);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, _towerTexture.Name());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _skyTexture.Name());
+  // Only the band's rows are drawn.
+  glViewport(viewport[0], viewport[1] + _band.firstRow, viewport[2], _band.rows);
+  glBindVertexArray(_vertexArray.Name());
+  DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void BackdropPass::CopySkyByDrawing(const GLint (&viewport)[4]) {
   _copy.Use();
   glUniform2i(_copyOrigin, viewport[0], viewport[1]);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _baked.Name());
+  glBindTexture(GL_TEXTURE_2D, _skyTexture.Name());
   glBindVertexArray(_vertexArray.Name());
   DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
 }
 
-void BackdropPass::CopyByBlit(const GLint (&viewport)[4]) const {
+void BackdropPass::CopySkyByBlit(const GLint (&viewport)[4]) const {
   GLint framebuffer = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _bakeTarget.Name());
-  glBlitFramebuffer(0, 0, _bakedSize.x, _bakedSize.y, viewport[0], viewport[1], viewport[0] + _bakedSize.x,
-                    viewport[1] + _bakedSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _skyTarget.Name());
+  glBlitFramebuffer(0, 0, _skySize.x, _skySize.y, viewport[0], viewport[1], viewport[0] + _skySize.x,
+                    viewport[1] + _skySize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-}
-
-bool BackdropPass::IsBaked(const RenderLook& look, float horizon, float pan, glm::ivec2 size) const {
-  return size == _bakedSize && horizon == _bakedHorizon && pan == _bakedPan && Near(look.mood, _bakedMood);
-}
-
-void BackdropPass::Bake(const RenderLook& look, float horizon, float pan, glm::ivec2 size) {
-  if (size != _bakedSize) {
-    glBindTexture(GL_TEXTURE_2D, _baked.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindTexture(GL_TEXTURE_2D, 0);
-  }
-  // Drawn into the texture, then back to the frame's framebuffer, viewport and scissor.
-  GLint framebuffer = 0;
-  GLint viewport[4] = {0, 0, 0, 0};
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_FRAMEBUFFER, _bakeTarget.Name());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _baked.Name(), 0);
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, size.x, size.y);
-  DrawPicture(look, horizon, pan, glm::vec2(size));
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-  if (scissor == GL_TRUE) glEnable(GL_SCISSOR_TEST);
-
-  _bakedSize = size;
-  _bakedHorizon = horizon;
-  _bakedPan = pan;
-  _bakedMood = look.mood;
-}
-
-void BackdropPass::DrawPicture(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels) {
-  _program.Use();
-  glUniform3fv(_top, 1, &look.mood.skyTop.x);
-  glUniform3fv(_horizonColor, 1, &look.mood.skyHorizon.x);
-  glUniform3fv(_ground, 1, &look.mood.skyGround.x);
-  glUniform3fv(_fog, 1, &look.mood.fogColor.x);
-  glUniform3fv(_far, 1, &look.skylineFar.x);
-  glUniform3fv(_near, 1, &look.skylineNear.x);
-  glUniform3fv(_windows, 1, &look.mood.windows.x);
-  glUniform1f(_horizon, horizon);
-  glUniform1f(_aspect, viewportPixels.x / std::max(viewportPixels.y, 1.0f));
-  glUniform1f(_pan, pan);
-  glUniform2f(_pixels, viewportPixels.x, viewportPixels.y);
-  glBindVertexArray(_vertexArray.Name());
-  DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
-  glBindVertexArray(0);
 }
 
 } // namespace voltrix::app

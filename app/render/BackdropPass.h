@@ -17,35 +17,63 @@ public:
 
   // `horizon`: the horizon's height in the viewport, -1 (bottom) to 1 (top); may lie outside. `pan`: the
   // camera's sideways place in world units.
-  // The picture is drawn once into a texture of the viewport's size and copied from there each frame; it
-  // is drawn again when the viewport's size, the horizon, the camera's sideways place or the colours of the
-  // look change (while the look eases, when a colour has moved by a level of 8 bits).
-  // `multisampled`: whether the bound framebuffer is. A plain one gets the copy as a framebuffer blit (a
+  // Drawn from two baked pictures: the sky without towers, of the viewport's size, made again when the
+  // viewport's size, the horizon or the colours of the look change (while the look eases, when a colour has
+  // moved by a level of 8 bits); and the band of towers, which alone moves with the pan, wider than the
+  // viewport and made again only when the size or the horizon change or the pan leaves what it holds. So a
+  // camera that follows the robot across the road costs two copies a frame, not a picture.
+  // `multisampled`: whether the bound framebuffer is. A plain one gets the sky as a framebuffer blit (a
   // memory copy); a multisampled one, which GLES 3 cannot blit into, as a full-viewport draw.
   void Draw(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels, bool multisampled);
 
   // Draws the picture itself every frame, straight into the viewport: the plain way, to check against.
   void SetDrawEveryFrame(bool everyFrame) { _everyFrame = everyFrame; }
 
-private:
-  void DrawPicture(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels);
-  bool IsBaked(const RenderLook& look, float horizon, float pan, glm::ivec2 size) const;
-  void Bake(const RenderLook& look, float horizon, float pan, glm::ivec2 size);
-  void CopyByDrawing(const GLint (&viewport)[4]);
-  void CopyByBlit(const GLint (&viewport)[4]) const;
+  // How often the pictures were made: for the benchmark and the tests.
+  int SkyBakes() const { return _skyBakes; }
+  int TowerBakes() const { return _towerBakes; }
 
-  ShaderProgram _program;
+private:
+  // The rows of the viewport the towers may cover, bottom-up, and the pan they were baked at.
+  struct TowerBand {
+    glm::ivec2 size{0};
+    float horizon = 0.0f;
+    int firstRow = 0;
+    int rows = 0;
+    int margin = 0;        // columns baked on either side of the viewport
+    float bakedPan = 0.0f; // world units
+  };
+
+  void DrawWhole(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels, glm::vec2 origin);
+  void SetSkyUniforms(const ShaderProgram& program, const RenderLook& look, float horizon, glm::vec2 pixels,
+                      glm::vec2 origin);
+  bool SkyIsBaked(const RenderLook& look, float horizon, glm::ivec2 size) const;
+  void BakeSky(const RenderLook& look, float horizon, glm::ivec2 size);
+  bool TowersAreBaked(float horizon, float pan, glm::ivec2 size) const;
+  void BakeTowers(const RenderLook& look, float horizon, float pan, glm::ivec2 size);
+  void DrawTowers(const RenderLook& look, float pan, const GLint (&viewport)[4]);
+  void CopySkyByDrawing(const GLint (&viewport)[4]);
+  void CopySkyByBlit(const GLint (&viewport)[4]) const;
+
+  ShaderProgram _whole;      // the picture itself: the plain way
+  ShaderProgram _sky;        // the sky without towers, into its texture
+  ShaderProgram _towers;     // the band of towers' coverage, into its texture
+  ShaderProgram _withTowers; // the baked sky with the baked towers over it, at the pan's offsets
+  ShaderProgram _copy;       // the baked sky, pixel for pixel
   GlVertexArray _vertexArray;
-  GLint _top, _horizonColor, _ground, _fog, _far, _near, _windows, _horizon, _aspect, _pan, _pixels;
-  ShaderProgram _copy;
-  GLint _copyOrigin;
-  GlTexture _baked;
-  GlFramebuffer _bakeTarget;
-  glm::ivec2 _bakedSize{0};
-  float _bakedHorizon = 0.0f;
-  float _bakedPan = 0.0f;
-  Mood _bakedMood;
+  GLint _copyOrigin, _bandOrigin, _bandFirstRow, _bandOffsets, _bandFar, _bandNear, _bandWindows;
+  GlTexture _skyTexture;
+  GlFramebuffer _skyTarget;
+  GlTexture _towerTexture;
+  GlFramebuffer _towerTarget;
+  glm::ivec2 _skySize{0};
+  float _skyHorizon = 0.0f;
+  Mood _skyMood;
+  TowerBand _band{};
+  bool _towersBaked = false;
   bool _everyFrame = false;
+  int _skyBakes = 0;
+  int _towerBakes = 0;
 };
 
 } // namespace voltrix::app

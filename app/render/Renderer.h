@@ -39,6 +39,7 @@ public:
   void Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, const Viewport& viewport);
 
   CameraShake& Shake() { return _shake; }
+  const BackdropPass& Backdrop() const { return _backdrop; }
   // The draw calls the last Draw issued, of every pass.
   int DrawCallsLastFrame() const { return _drawCalls; }
   // The mesh renderers the last Draw showed (those the camera could not see are skipped).

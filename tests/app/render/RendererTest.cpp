@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -75,6 +76,7 @@ protected:
     vx::SceneObject& camera = world().CreateObject("Camera");
     camera.GetTransform().SetLocalPosition({0.0f, 0.0f, -5.0f});
     camera.AddComponent<vx::Camera>();
+    cameraObject = &camera;
     vx::SceneObject& box = world().CreateObject("Box");
     box.GetTransform().SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
     auto& mesh = box.AddComponent<vx::MeshRenderer>();
@@ -108,6 +110,7 @@ protected:
   static inline std::map<int, std::unique_ptr<Renderer>> renderers; // by samples
   static inline std::unique_ptr<OffscreenFramebuffer> target;
   static inline std::string skipReason;
+  vx::SceneObject* cameraObject = nullptr;
   vx::SceneObject* panel = nullptr;
   vx::Image* image = nullptr;
   std::vector<std::uint8_t> pixels;
@@ -179,9 +182,48 @@ TEST_P(RendererTest, DrawsOnlyMeshesTheCameraCanSee) {
   Draw(); // a steady frame: the sky is drawn once into its texture and copied from there
   EXPECT_EQ(renderer().MeshesDrawnLastFrame(), 2) << "the red box and the wall";
   if (renderer().Samples() > 0)
-    EXPECT_EQ(renderer().DrawCallsLastFrame(), 3) << "the sky's copy, one for both boxes, the UI";
+    EXPECT_EQ(renderer().DrawCallsLastFrame(), 4) << "the sky's copy, its towers, one for both boxes, the UI";
   else
-    EXPECT_EQ(renderer().DrawCallsLastFrame(), 2) << "one for both boxes, the UI; the sky is a framebuffer copy";
+    EXPECT_EQ(renderer().DrawCallsLastFrame(), 3)
+        << "the sky's towers, one for both boxes, the UI; the sky itself is a framebuffer copy";
+}
+
+// A camera that follows the robot across the road moves the skyline's towers (each row by its own share)
+// over a sky that stays put: the baked pictures are shifted, not made again, and look as the picture drawn
+// afresh at that pan does (to a pixel of rounding).
+TEST_P(RendererTest, PanningShiftsTheBakedSkylineWithoutBakingIt) {
+  vx::SceneObject* camera = cameraObject;
+  Draw();
+  const int skyBakes = renderer().Backdrop().SkyBakes();
+  const int towerBakes = renderer().Backdrop().TowerBakes();
+  for (const float x : {-3.0f, 0.37f, 2.9f, 6.5f}) {
+    camera->GetTransform().SetLocalPosition({x, 0.0f, -5.0f});
+    Draw();
+    const std::vector<std::uint8_t> usual = pixels;
+    renderer().SetPlainDrawing(true);
+    Draw();
+    renderer().SetPlainDrawing(false);
+    // Each pixel of the usual picture is found in the plain one at most a pixel away along its row.
+    int straying = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int px = 0; px < kWidth; ++px) {
+        bool found = false;
+        for (int dx = -1; dx <= 1 && !found; ++dx) {
+          const int qx = std::clamp(px + dx, 0, kWidth - 1);
+          const std::size_t a = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(px)) * 4;
+          const std::size_t b = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(qx)) * 4;
+          found = std::abs(usual[a] - pixels[b]) <= 8 && std::abs(usual[a + 1] - pixels[b + 1]) <= 8 &&
+                  std::abs(usual[a + 2] - pixels[b + 2]) <= 8;
+        }
+        if (!found) ++straying;
+      }
+    EXPECT_LT(straying, kWidth * kHeight / 200) << "camera at x " << x;
+  }
+  EXPECT_EQ(renderer().Backdrop().SkyBakes(), skyBakes) << "the sky does not move with the pan";
+  EXPECT_EQ(renderer().Backdrop().TowerBakes(), towerBakes) << "the towers were baked wide enough";
+  camera->GetTransform().SetLocalPosition({40.0f, 0.0f, -5.0f});
+  Draw();
+  EXPECT_EQ(renderer().Backdrop().TowerBakes(), towerBakes + 1) << "far beyond the road: baked again around it";
 }
 
 TEST_P(RendererTest, FillsAndGroupOpacityShowInTheUI) {
