@@ -45,7 +45,7 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
   }
   SDL_GL_MakeCurrent(_window, _context);
   _vsync = EnableVsync();
-  if (!_vsync) vx::Log::Info("no vsync: the frame rate is capped at 60");
+  if (!_vsync) vx::Log::Info("no vsync: the frame rate is capped at the display's");
 }
 
 SdlWindow::~SdlWindow() {
@@ -71,6 +71,12 @@ void SdlWindow::ToggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (SDL_SetWindowFullscreen(_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
     vx::Log::Warning(std::string("cannot toggle fullscreen: ") + SDL_GetError());
+}
+
+float SdlWindow::RefreshHz() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(_window, &mode) != 0) return 0.0f;
+  return static_cast<float>(mode.refresh_rate);
 }
 
 void SdlWindow::Swap() { SDL_GL_SwapWindow(_window); }

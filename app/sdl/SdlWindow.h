@@ -24,6 +24,8 @@ public:
   std::uint32_t Id() const;
   // Whether swaps wait for the display; when not, the loop paces itself.
   bool Vsync() const { return _vsync; }
+  // The refresh rate of the display the window is on; 0 when the display does not say.
+  float RefreshHz() const;
 
   void ToggleFullscreen();
   void Swap();

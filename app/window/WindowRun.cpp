@@ -28,7 +28,7 @@ WindowRun::WindowRun(const Options& options, std::optional<Script> script, std::
       _input(host.Engine()), _replay(options, std::move(replay), host.Engine(), _input),
       _trace(host.Engine(), options.trace), _script(std::move(script)), _autoplay(Autoplay::FromOptions(options, _trace)),
       _events(window), _router(*this),
-      _overlay(host.Engine().Ads()), _videoInput(host.Engine().Ads()), _pacer(window.Vsync() ? Vsync::Accepted : Vsync::Refused), _screenshots(options) {
+      _overlay(host.Engine().Ads()), _videoInput(host.Engine().Ads()), _pacer(window.Vsync() ? Vsync::Accepted : Vsync::Refused, window.RefreshHz()), _screenshots(options) {
   RouteOutcomesThrough(_input);
   if (_script) _trace.AddListener([this](std::string_view line) { _script->OnTraceEvent(line, Now()); });
   _renderer.SetOverlay(&_overlay);
