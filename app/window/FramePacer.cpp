@@ -1,10 +1,7 @@
 #include "app/window/FramePacer.h"
 
 #include <algorithm>
-#include <string>
 #include <thread>
-
-#include "engine/platform/Log.h"
 
 namespace voltrix::app {
 
@@ -15,12 +12,8 @@ void PacingDecision::Observe(float busySeconds) {
   _judged = 0;
   _busySeconds = 0.0f;
   if (_vsync == Vsync::Refused) return;
-  const bool capped = mean < kHeldShare * _period;
-  if (capped == _capped) return;
-  _capped = capped;
-  const std::string rate = std::to_string(static_cast<int>(1.0f / _period + 0.5f));
-  vx::Log::Info(capped ? "the swaps do not wait for the display: the frame rate is capped at " + rate
-                       : "the display holds the swaps again: the frame rate is its own (" + rate + ")");
+  // Not logged: the log goes into the run's trace, which a replay of the run must give again line for line.
+  _capped = mean < kHeldShare * _period;
 }
 
 void PacingDecision::Restart() {
