@@ -10,6 +10,8 @@ const char* SoundTypeName(SoundType type) {
   case SoundType::Lose: return "Lose";
   case SoundType::VoltrixMusic: return "VoltrixMusic";
   case SoundType::Trap: return "Trap";
+  case SoundType::LowEnergy: return "LowEnergy";
+  case SoundType::NewBest: return "NewBest";
   }
   return "Unknown";
 }

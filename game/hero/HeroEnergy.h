@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -44,6 +45,9 @@ public:
   ParameterFloat& EnergyParameter() const;
   std::int32_t MaxEnergyValue() const { return _maxEnergyValue; }
   bool IsBoosting() const { return _isBoosting; }
+  // Seconds the running boost has left (0 without one), and the length of a whole boost.
+  float BoostTimeLeft() const { return _isBoosting ? std::max(0.0f, _durationBoosting - _elapsedTimeBoosting) : 0.0f; }
+  float BoostDuration() const { return _durationBoosting; }
   float CurrentMultipleDecrease() const { return _currentMultipleDecrease; } // the drain multiplier in force
 
   vx::Event<> DecreasedEnergy; // before a drain step or trap change is applied

@@ -48,6 +48,13 @@ void HeroView::Configure(vx::ConfigReader& config) {
 void HeroView::Construct(ISoundService* soundService, IPersistentProgressService* progressService) {
   _soundService = soundService;
   _progressService = progressService;
+  if (const PlayerProgress* progress = progressService != nullptr ? progressService->Progress() : nullptr)
+    _bestBeforeRun = progress->WorldData.LootData.BestResult;
+}
+
+void HeroView::SetDoubledResult(std::int32_t result) {
+  _doubledResult = result;
+  ResultDoubled.Raise(result);
 }
 
 void HeroView::OnStarted() {
@@ -132,6 +139,7 @@ void HeroView::OnTrapZoneEnter(std::int32_t energyValue, float perTime, float in
   StopTimedTask(_changingEnergyTask);
   _colorInfluencer->Pulse();
   _changingEnergyTask = StartTimedTask(_energy->EnergyChanging(-energyValue, perTime, influenceTime));
+  HitTrapZone.Raise();
 }
 
 bool HeroView::IsVibrationOn() const {

@@ -49,14 +49,19 @@ public:
   std::int32_t NumberOfItem() const { return _numberOfItem; }
   // The run's result as it is written into the progress: the items collected, or the figure a rewarded
   // video doubled it to. A run is doubled once; the fail window asks before offering the video again.
-  void SetDoubledResult(std::int32_t result) { _doubledResult = result; }
+  // Raises ResultDoubled, so the HUD behind the fail window shows the same figure.
+  void SetDoubledResult(std::int32_t result);
   bool IsResultDoubled() const { return _doubledResult.has_value(); }
+  // The stored best when this hero was made: a result above it is a new best for this run.
+  std::int32_t BestBeforeRun() const { return _bestBeforeRun; }
 
   vx::Event<std::int32_t> CollectedItem; // the new item count, after every pickup
   // The energy after a pickup's refill, or the energy just before a drain step or trap change.
   vx::Event<float> ChangedEnergy;
   vx::Event<> EnergyIsFull;
   vx::Event<> EnergyIsNotFull;
+  vx::Event<> HitTrapZone;                // a trap zone was entered: the screen's hit feedback starts
+  vx::Event<std::int32_t> ResultDoubled; // the doubled result, once a video doubled the run
 
 private:
   void SubscribeToContacts();
@@ -80,6 +85,7 @@ private:
   HeroColorInfluencer* _colorInfluencer = nullptr;
   std::int32_t _numberOfItem = 0; // items collected in this run: the run's result
   std::optional<std::int32_t> _doubledResult;
+  std::int32_t _bestBeforeRun = 0;
   vx::TaskHandle _changingEnergyTask;
   vx::TaskHandle _scalingShadowTask;
   ISoundService* _soundService = nullptr;                 // owned by the service container

@@ -92,4 +92,31 @@ Wave Trap() {
   return wave;
 }
 
+Wave LowEnergy() {
+  Wave wave(0.5f);
+  Timbre beep;
+  beep.partials = {1.0f, 0.0f, 0.08f}; // round, nearly pure
+  beep.attack = 0.01f;
+  beep.decay = 5.0f;
+  beep.release = 0.04f;
+  Note(wave, Ending::Cut, 0.0f, 0.16f, NoteHz(69), 0.5f, beep);  // A4
+  Note(wave, Ending::Cut, 0.22f, 0.2f, NoteHz(64), 0.5f, beep);  // E4, falling: something is running out
+  Master(wave, 0.6f);
+  return wave;
+}
+
+Wave NewBest() {
+  Wave wave(1.1f);
+  Timbre brass = Bell();
+  brass.partials = {1.0f, 0.35f, 0.15f, 0.05f};
+  brass.decay = 3.0f;
+  Note(wave, Ending::Cut, 0.0f, 0.14f, NoteHz(72), 0.4f, brass);  // C5
+  Note(wave, Ending::Cut, 0.12f, 0.14f, NoteHz(76), 0.4f, brass); // E5
+  Note(wave, Ending::Cut, 0.24f, 0.14f, NoteHz(79), 0.4f, brass); // G5
+  Note(wave, Ending::Cut, 0.38f, 0.7f, NoteHz(84), 0.5f, brass);  // C6, held
+  Note(wave, Ending::Cut, 0.38f, 0.7f, NoteHz(76), 0.25f, brass); // with E5 under it
+  Master(wave, 0.7f);
+  return wave;
+}
+
 } // namespace sfx

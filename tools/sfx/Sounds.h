@@ -1,5 +1,5 @@
 #pragma once
-// The game's six sounds, one function each.
+// The game's sounds, one function each.
 
 #include "tools/sfx/Wave.h"
 
@@ -11,5 +11,7 @@ Wave Buttons(); // a short soft click
 Wave Lose();    // three falling notes that sink away
 Wave Music();   // a 20.9 s loop: chords, bass, arpeggio, a tune in the second half, soft drums
 Wave Trap();    // a crackling electric buzz
+Wave LowEnergy(); // two soft low beeps, a warning that does not startle
+Wave NewBest();   // a bright rising fanfare of four notes
 
 } // namespace sfx

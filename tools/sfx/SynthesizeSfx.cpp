@@ -16,10 +16,11 @@ struct Clip {
   sfx::Wave (*make)();
 };
 
-// SoundType order: Battery, Booster, Buttons, Lose, VoltrixMusic, Trap.
+// SoundType order: Battery, Booster, Buttons, Lose, VoltrixMusic, Trap, LowEnergy, NewBest.
 constexpr Clip Clips[] = {
     {"00_Battery.wav", sfx::Battery}, {"01_Booster.wav", sfx::Booster},    {"02_Buttons.wav", sfx::Buttons},
     {"03_Lose.wav", sfx::Lose},       {"04_VoltrixMusic.wav", sfx::Music}, {"05_Trap.wav", sfx::Trap},
+    {"06_LowEnergy.wav", sfx::LowEnergy}, {"07_NewBest.wav", sfx::NewBest},
 };
 
 } // namespace

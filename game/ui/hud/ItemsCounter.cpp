@@ -7,6 +7,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIPunch.h"
 #include "game/hero/HeroView.h"
+#include "game/ui/widgets/CountUpText.h"
 
 namespace voltrix {
 
@@ -15,12 +16,18 @@ VX_REGISTER_COMPONENT(ItemsCounter);
 void ItemsCounter::Configure(vx::ConfigReader& reader) {
   reader.Reference("_textCounter", _textCounter);
   reader.Reference("_punch", _punch);
+  reader.Reference("_countUp", _countUp);
 }
 
 void ItemsCounter::Construct(HeroView& hero) {
   _hero = vx::Ref<HeroView>(&hero);
   UpdateCounter(hero.NumberOfItem());
   hero.CollectedItem.Subscribe(this, &ItemsCounter::OnCollected);
+  hero.ResultDoubled.Subscribe(this, &ItemsCounter::OnResultDoubled);
+}
+
+void ItemsCounter::OnResultDoubled(std::int32_t result) {
+  _countUp->CountUp(_hero->NumberOfItem(), result);
 }
 
 void ItemsCounter::OnCollected(std::int32_t value) {
@@ -29,7 +36,10 @@ void ItemsCounter::OnCollected(std::int32_t value) {
 }
 
 void ItemsCounter::OnDestroyed() {
-  if (HeroView* hero = _hero.Get()) hero->CollectedItem.Unsubscribe(this, &ItemsCounter::OnCollected);
+  HeroView* hero = _hero.Get();
+  if (hero == nullptr) return;
+  hero->CollectedItem.Unsubscribe(this, &ItemsCounter::OnCollected);
+  hero->ResultDoubled.Unsubscribe(this, &ItemsCounter::OnResultDoubled);
 }
 
 void ItemsCounter::UpdateCounter(std::int32_t value) {

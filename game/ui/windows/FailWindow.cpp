@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/audio/ISoundService.h"
@@ -18,6 +19,8 @@
 #include "game/services/progress/IPersistentProgressService.h"
 #include "game/services/saveload/ISaveLoadService.h"
 #include "game/ui/services/IWindowService.h"
+#include "game/ui/widgets/BadgePop.h"
+#include "game/ui/widgets/CountUpText.h"
 #include "game/ui/widgets/NumberText.h"
 #include "game/ui/widgets/RewardedAdItem.h"
 
@@ -46,6 +49,10 @@ void FailWindow::Configure(vx::ConfigReader& config) {
   config.Reference("_textNumberOfPoints", _textNumberOfPoints);
   config.Reference("_textBestNumberOfPoints", _textBestNumberOfPoints);
   config.Reference("_adItem", _adItem);
+  config.Reference("_newBest", _newBest);
+  config.Reference("_doubledMark", _doubledMark);
+  config.Reference("_bestCaption", _bestCaption);
+  config.Reference("_resultCountUp", _resultCountUp);
 }
 
 void FailWindow::Construct(GameStateMachine* gameStateMachine, ISoundService* soundService, IAdsService* adsService,
@@ -65,7 +72,11 @@ void FailWindow::Initialize() {
   CloseButton().Owner().SetActive(false);
   _adItem->Initialize();
   ShowResults();
-  if (IsResultDoubled()) HideDoubling();
+  if (IsResultDoubled()) {
+    HideDoubling();
+    ShowDoubledMark();
+  }
+  CelebrateIfNewBest(ProgressService->Progress()->WorldData.LootData.LastResult);
 }
 
 void FailWindow::SubscribeUpdates() {
@@ -93,12 +104,27 @@ void FailWindow::OnVideoFinished() {
   HideDoubling();
   if (IsResultDoubled()) return;
   LootData& loot = ProgressService->Progress()->WorldData.LootData;
-  const std::int32_t doubled = Doubled(loot.LastResult);
+  const std::int32_t result = loot.LastResult;
+  const std::int32_t doubled = Doubled(result);
   loot.Add(doubled);
-  // The hero writes the run's result at every save; from now on it writes the doubled one.
+  // The hero writes the run's result at every save; from now on it writes the doubled one (and the HUD
+  // behind this window counts up with it).
   if (HeroView* hero = GameLoopService->HeroView().Get()) hero->SetDoubledResult(doubled);
   SaveLoadService->SaveProgress();
   ShowResults();
+  _resultCountUp->CountUp(result, doubled);
+  ShowDoubledMark();
+  CelebrateIfNewBest(doubled);
+}
+
+void FailWindow::ShowDoubledMark() { _doubledMark->Play(); }
+
+void FailWindow::CelebrateIfNewBest(std::int32_t result) {
+  const HeroView* hero = GameLoopService->HeroView().Get();
+  if (hero == nullptr || result <= hero->BestBeforeRun() || _newBest->Playing()) return;
+  _bestCaption->SetActive(false);
+  _newBest->Play();
+  SoundService->PlaySound(SoundType::NewBest);
 }
 
 bool FailWindow::IsResultDoubled() const {

@@ -1,6 +1,7 @@
 #include "game/ui/windows/LeaderboardWindow.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Config.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -11,10 +12,20 @@
 #include "game/ui/root/RobotMenuTexture.h"
 #include "game/ui/root/UIRoot.h"
 #include "game/ui/services/IWindowService.h"
+#include "game/ui/widgets/LeaderboardTable.h"
 
 namespace voltrix {
 
 VX_REGISTER_COMPONENT(LeaderboardWindow);
+
+void LeaderboardWindow::Configure(vx::ConfigReader& config) {
+  WindowBase::Configure(config);
+  config.Reference("_table", _table);
+}
+
+void LeaderboardWindow::Initialize() {
+  _table->Rank(ProgressService->Progress()->WorldData.LootData.BestResult);
+}
 
 void LeaderboardWindow::Construct(IPersistentProgressService* progressService, ISoundService* soundService) {
   WindowBase::Construct(soundService, progressService);

@@ -6,14 +6,17 @@
 #include "engine/core/Config.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
 #include "game/audio/ISoundService.h"
 #include "game/common/Constants.h"
 #include "game/flow/GameStateMachine.h"
 #include "game/flow/states/LoadLevelState.h"
+#include "game/services/progress/IPersistentProgressService.h"
 #include "game/ui/root/MenuVFX.h"
 #include "game/ui/root/RobotMenuTexture.h"
 #include "game/ui/root/UIRoot.h"
 #include "game/ui/services/IWindowService.h"
+#include "game/ui/widgets/NumberText.h"
 
 namespace voltrix {
 
@@ -24,6 +27,11 @@ void LobbyWindow::Configure(vx::ConfigReader& config) {
   config.Reference("_playButton", _playButton);
   config.Reference("_leaderboardButton", _leaderboardButton);
   config.Reference("_settingsButton", _settingsButton);
+  config.Reference("_textBestResult", _textBestResult);
+}
+
+void LobbyWindow::Initialize() {
+  _textBestResult->SetText(NumberText(ProgressService->Progress()->WorldData.LootData.BestResult).View());
 }
 
 void LobbyWindow::Construct(GameStateMachine* gameStateMachine, ISoundService* soundService,

@@ -1,11 +1,13 @@
 #pragma once
-// LobbyWindow: the lobby's panel: play, leaderboard and settings.
+// LobbyWindow: the lobby's panel: play, leaderboard and settings, and the stored best result
+// ("_textBestResult": TextLabel).
 
 #include "game/ui/windows/WindowBase.h"
 
 namespace vx {
 class Button;
-}
+class TextLabel;
+} // namespace vx
 
 namespace voltrix {
 
@@ -22,6 +24,7 @@ public:
                  IPersistentProgressService* progressService);
 
 protected:
+  void Initialize() override;
   void SubscribeUpdates() override;
   void CleanUp() override;
 
@@ -35,6 +38,7 @@ private:
   vx::Button* _playButton = nullptr;
   vx::Button* _leaderboardButton = nullptr;
   vx::Button* _settingsButton = nullptr;
+  vx::TextLabel* _textBestResult = nullptr;
   GameStateMachine* _gameStateMachine = nullptr; // lives as long as the game
 };
 

@@ -61,7 +61,8 @@ TEST_F(AudioHolderTest, NumbersTheFolderClipsInSoundTypeOrder) {
     const char* clip;
   } expected[] = {{SoundType::Battery, "00_Battery"}, {SoundType::Booster, "01_Booster"},
                   {SoundType::Buttons, "02_Buttons"}, {SoundType::Lose, "03_Lose"},
-                  {SoundType::VoltrixMusic, "04_VoltrixMusic"}, {SoundType::Trap, "05_Trap"}};
+                  {SoundType::VoltrixMusic, "04_VoltrixMusic"}, {SoundType::Trap, "05_Trap"},
+                  {SoundType::LowEnergy, "06_LowEnergy"}, {SoundType::NewBest, "07_NewBest"}};
   ASSERT_EQ(holder.Sounds().size(), std::size(expected));
   for (std::size_t i = 0; i < holder.Sounds().size(); ++i) {
     const AudioHolder::Sound& sound = holder.Sounds()[i];

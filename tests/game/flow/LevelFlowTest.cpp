@@ -181,6 +181,7 @@ TEST_F(LevelFlow, ExitRemovesTheListenersAndANewRunSubscribesOnce) {
   PlayFromTheLobby();
   GameLoopState& loop = Machine().GetState<GameLoopState>();
   HeroView& first = Hero();
+  const vx::Ref<HeroView> firstRef = Loop().HeroView();
   RoadGenerator* firstRoad = Loop().RoadGenerator().Get();
   EXPECT_EQ(first.Death().Died.SubscriberCount(&loop), 1u);
   EXPECT_EQ(first.Animator().Falled.SubscriberCount(firstRoad), 1u);
@@ -190,7 +191,8 @@ TEST_F(LevelFlow, ExitRemovesTheListenersAndANewRunSubscribesOnce) {
   EXPECT_EQ(first.Animator().Falled.SubscriberCount(firstRoad), 0u);
   RunFrames(1);
   ASSERT_EQ(TraceOf("state").back(), "GameLoopState");
-  ASSERT_NE(&Hero(), &first);
+  // By handle, not address: the new hero may be built where the old one was.
+  ASSERT_EQ(firstRef.Get(), nullptr);
   EXPECT_EQ(Hero().Death().Died.SubscriberCount(&loop), 1u);
   EXPECT_EQ(Hero().Animator().Falled.SubscriberCount(Loop().RoadGenerator().Get()), 1u);
 }

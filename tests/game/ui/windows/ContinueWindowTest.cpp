@@ -131,7 +131,9 @@ TEST_F(ContinueWindowFlow, TheOtherWaysOutOpenTheFailWindowAndKeepTheGameStopped
     SCOPED_TRACE(c.name);
     if (OpenWindow("ContinueWindow") == nullptr) DieAndWaitForTheContinueWindow();
     const std::size_t fails = Count("window Fail open");
-    const std::size_t sounds = TraceOf("sound").size();
+    // The fail window may greet a new best with its own sound; only the button sounds count here.
+    const auto buttonSounds = [&] { return static_cast<std::size_t>(std::ranges::count(TraceOf("sound"), "Buttons")); };
+    const std::size_t sounds = buttonSounds();
     if (c.pressAd) {
       Network().Script().NextShow(c.outcome);
       Tap("ContinueWindow", "ShowAdButton");
@@ -145,7 +147,7 @@ TEST_F(ContinueWindowFlow, TheOtherWaysOutOpenTheFailWindowAndKeepTheGameStopped
     RunFrames(5);
     EXPECT_EQ(OpenWindow("ContinueWindow"), nullptr);
     EXPECT_EQ(Count("window Fail open"), fails + 1);
-    EXPECT_EQ(TraceOf("sound").size(), sounds + (c.buttonSound ? 1u : 0u));
+    EXPECT_EQ(buttonSounds(), sounds + (c.buttonSound ? 1u : 0u));
     EXPECT_EQ(vx::Time::Scale(), 0.0f);
     EXPECT_TRUE(Record().WorldData.StateHeroData.IsDied);
     // Back to a fresh death for the next case: restart the level.

@@ -52,7 +52,7 @@ TEST_F(FailWindowFlow, AFinishedVideoDoublesTheResultOncePerRunAndStoresIt) {
     EXPECT_EQ(Text("FailWindow", "TextNumberOfPoints"), c.shownLast);
     EXPECT_EQ(Text("FailWindow", "TextBestNumberOfPoints"), c.shownBest);
     Tap("FailWindow", "ShowAdButton");
-    RunFrames(5);
+    RunSeconds(1.0f); // the result counts up to its doubled figure
     EXPECT_EQ(Text("FailWindow", "TextNumberOfPoints"), c.doubledLast);
     EXPECT_EQ(Text("FailWindow", "TextBestNumberOfPoints"), c.doubledBest);
     EXPECT_EQ(std::to_string(Record().WorldData.LootData.LastResult), c.doubledLast);
