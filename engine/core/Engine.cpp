@@ -6,9 +6,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/localization/Localization.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/render/AnimationLibrary.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/RenderScene.h"
+#include "engine/time/TaskFramePool.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UICanvases.h"
@@ -20,12 +24,23 @@ namespace {
 Engine* g_current = nullptr; // written only by Engine::CurrentSlot
 } // namespace
 
+// The one place a game begins and ends. The services a game reaches without an engine (the random
+// generator, the device, the layer names, the settings store) start each game as a fresh process has them,
+// so a second game in the process plays exactly as the first did.
 Engine::CurrentSlot::CurrentSlot(Engine& engine) {
   assert(g_current == nullptr && "one engine at a time");
   g_current = &engine;
+  Random::Seed(Random::DefaultSeed);
+  Device::Reset();
+  Layers::Reset();
+  SettingsStore::Install(std::make_unique<MemorySettingsStore>());
 }
 
-Engine::CurrentSlot::~CurrentSlot() { g_current = nullptr; }
+Engine::CurrentSlot::~CurrentSlot() {
+  // Every member is gone, and with them every timed task.
+  TaskFramePool::ReleaseAll();
+  g_current = nullptr;
+}
 
 Engine::Engine(EngineConfig config)
     : _current(*this), _config(std::move(config)), _tasks(_clock), _schedules(_clock),

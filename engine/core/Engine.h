@@ -81,7 +81,8 @@ public:
 
 private:
   // Makes this engine the current one for its whole life: declared first, so it is set before any member
-  // is built and cleared only after the last one is gone.
+  // is built and cleared only after the last one is gone. It also starts and ends the game's share of the
+  // process-wide services (Engine.cpp).
   class CurrentSlot {
   public:
     explicit CurrentSlot(Engine& engine);

@@ -216,6 +216,8 @@ int Layers::IndexOf(std::string_view name) {
   return static_cast<int>(names.size()) - 1;
 }
 
+void Layers::Reset() { LayerNames().assign(1, "Default"); }
+
 const std::string& Layers::NameOf(int index) {
   static const std::string unknown;
   const std::vector<std::string>& names = LayerNames();

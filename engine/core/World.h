@@ -104,6 +104,8 @@ class Layers {
 public:
   static int IndexOf(std::string_view name);
   static const std::string& NameOf(int index);
+  // Back to "Default" alone, as each engine starts: the indices follow the order a game first names them in.
+  static void Reset();
 };
 
 } // namespace vx

@@ -10,7 +10,7 @@ namespace {
 struct DeviceState {
   RuntimePlatform platform = RuntimePlatform::Desktop;
   Device::Vibrator vibrator;
-  int vibrationCount = 0; // Vibrate is the only writer, besides ResetForTests
+  int vibrationCount = 0; // Vibrate is the only writer, besides Reset
 };
 
 DeviceState& State() {
@@ -81,6 +81,6 @@ void Device::SetVibrator(Vibrator vibrator) { State().vibrator = std::move(vibra
 
 int Device::VibrationCount() { return State().vibrationCount; }
 
-void Device::ResetForTests() { State() = DeviceState{}; }
+void Device::Reset() { State() = DeviceState{}; }
 
 } // namespace vx

@@ -29,10 +29,10 @@ public:
   // Replaces the vibrator; an empty one makes Vibrate count only.
   static void SetVibrator(Vibrator vibrator);
 
-  // Vibrate calls since start or the last ResetForTests.
+  // Vibrate calls since the game started.
   static int VibrationCount();
-  // Back to Desktop, no vibrator, count 0.
-  static void ResetForTests();
+  // Back to Desktop, no vibrator, count 0: as each engine starts (see Engine::CurrentSlot).
+  static void Reset();
 };
 
 } // namespace vx

@@ -47,4 +47,15 @@ void TaskFramePool::Free(void* frame, std::size_t size) noexcept {
   head = new (frame) FreeBlock{head};
 }
 
+void TaskFramePool::ReleaseAll() noexcept {
+  for (FreeBlock*& head : FreeLists()) {
+    while (head != nullptr) {
+      FreeBlock* block = head;
+      head = block->next;
+      block->~FreeBlock();
+      ::operator delete(block);
+    }
+  }
+}
+
 } // namespace vx

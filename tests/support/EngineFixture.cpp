@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
 
 namespace vx::test {
 
 EngineFixture::EngineFixture(EngineConfig config) {
   Log::SetStderrEnabled(false);
-  // The draws a test sees are those of a fresh process, whichever tests ran before it in this one.
-  Random::Seed(Random::DefaultSeed);
   _engine = std::make_unique<Engine>(std::move(config));
 }
 

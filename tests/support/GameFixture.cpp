@@ -6,7 +6,7 @@
 namespace voltrix::test {
 
 GameFixture::GameFixture(vx::EngineConfig config) : EngineFixture(std::move(config)) {
-  vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
+  // The engine has installed a fresh memory store; its writes go into the trace as the app's do.
   vx::SettingsStore::Current().SetWriteListener([](const std::string& key) { vx::Trace::Emit("save", key); });
   vx::Trace::SetWriter([this](std::string_view event, std::string_view args) {
     _trace.push_back(args.empty() ? std::string(event) : std::string(event) + " " + std::string(args));
@@ -18,7 +18,6 @@ GameFixture::~GameFixture() {
   // The world goes before the services its objects point into.
   while (!world().Roots().empty()) world().DestroyImmediately(*world().Roots().back());
   AllServices::Container().Clear();
-  vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
 }
 
 std::vector<std::string> GameFixture::TraceOf(const std::string& event) const {

@@ -10,8 +10,8 @@ namespace {
 
 class DeviceTest : public ::testing::Test {
 protected:
-  void SetUp() override { Device::ResetForTests(); }
-  void TearDown() override { Device::ResetForTests(); }
+  void SetUp() override { Device::Reset(); }
+  void TearDown() override { Device::Reset(); }
 };
 
 TEST_F(DeviceTest, ParsesPlatformNames) {
@@ -41,7 +41,7 @@ TEST_F(DeviceTest, PlatformIsDesktopUntilSet) {
   EXPECT_EQ(Device::Platform(), RuntimePlatform::Desktop);
   Device::SetPlatform(RuntimePlatform::IPhone);
   EXPECT_EQ(Device::Platform(), RuntimePlatform::IPhone);
-  Device::ResetForTests();
+  Device::Reset();
   EXPECT_EQ(Device::Platform(), RuntimePlatform::Desktop);
 }
 
@@ -54,7 +54,7 @@ TEST_F(DeviceTest, VibrateCountsAndForwardsToTheInstalledVibrator) {
   EXPECT_EQ(buzzes, 2);
   EXPECT_EQ(Device::VibrationCount(), 3);
 
-  Device::ResetForTests();
+  Device::Reset();
   Device::Vibrate();
   EXPECT_EQ(buzzes, 2);
   EXPECT_EQ(Device::VibrationCount(), 1);

@@ -39,7 +39,6 @@ protected:
   }
   ~Ads() override {
     vx::Trace::SetWriter({});
-    vx::Device::ResetForTests();
   }
 
   vx::AdsNetwork& Network() { return engine().Ads(); }

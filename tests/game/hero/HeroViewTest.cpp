@@ -24,14 +24,12 @@ using Strings = std::vector<std::string>;
 class HeroViewTest : public test::HeroFixture {
 protected:
   HeroViewTest() {
-    vx::Device::ResetForTests();
     RunFrames(1); // the hero starts and subscribes
     Hero().CollectedItem.Subscribe(
         this, [this](std::int32_t count) { events.push_back("Collected " + std::to_string(count)); });
     Hero().ChangedEnergy.Subscribe(
         this, [this](float energy) { events.push_back("Changed " + std::to_string(int(energy))); });
   }
-  ~HeroViewTest() override { vx::Device::ResetForTests(); }
 
   vx::SceneObject& Part(const char* name) const { return *Hero().Owner().FindDescendant(name); }
   vx::Animator& RobotAnimator() const { return *Hero().Owner().GetComponent<vx::Animator>(); }

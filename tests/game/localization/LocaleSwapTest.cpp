@@ -42,7 +42,6 @@ TEST_F(LocaleSwapPanel, NextCyclesAndWrapsShowingTheNameBeforeItsParenthesis) {
 }
 
 TEST_F(LocaleSwapPanel, TheChoiceIsStoredUnderItsOwnKeyBesideProgressAndSettings) {
-  vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
   vx::SettingsStore& store = vx::SettingsStore::Current();
   store.SetString("Progress", "{\"p\":1}");
   store.SetString("Settings", "{\"s\":1}");
@@ -53,7 +52,6 @@ TEST_F(LocaleSwapPanel, TheChoiceIsStoredUnderItsOwnKeyBesideProgressAndSettings
   EXPECT_EQ(store.GetString("Locale"), "pl");
   EXPECT_EQ(store.GetString("Progress"), "{\"p\":1}");
   EXPECT_EQ(store.GetString("Settings"), "{\"s\":1}");
-  vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
 }
 
 TEST_F(LocaleSwapPanel, PreviousFromTheFirstGoesToTheLastThenBackInTurn) {
