@@ -42,6 +42,15 @@ T Median(std::vector<T> values) {
   return values.size() % 2 == 1 ? values[middle] : static_cast<T>((values[middle - 1] + values[middle]) / 2);
 }
 
+// The value that 90 % of the runs stay at or below: the nearest rank.
+template <class T>
+T Percentile90(std::vector<T> values) {
+  if (values.empty()) return T{};
+  std::sort(values.begin(), values.end());
+  const std::size_t rank = (values.size() * 9 + 9) / 10; // ceil(0.9 n), 1-based
+  return values[rank - 1];
+}
+
 // printf into the end of `out`; the format attribute lets the compilers check every call's arguments.
 __attribute__((format(printf, 2, 3))) void Append(std::string& out, const char* format, ...) {
   char buffer[256];
@@ -146,8 +155,9 @@ void BalanceReport::WriteTable(std::FILE* out) const {
                  pick(traps), pick(results), DifficultyOfRank(pick(ranks)), trapDeaths, _runs.size());
   };
   row("median", [](const auto& v) { return Median(v); });
-  row("min", [](const auto& v) { return *std::min_element(v.begin(), v.end()); });
+  row("p90", [](const auto& v) { return Percentile90(v); });
   row("max", [](const auto& v) { return *std::max_element(v.begin(), v.end()); });
+  row("min", [](const auto& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 std::string BalanceReport::Svg() const {

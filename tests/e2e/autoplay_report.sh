@@ -11,11 +11,11 @@ cap=12000
   { cat "$dir/progress.txt"; fail "the report run failed"; }
 rows=$(awk '$1 ~ /^[0-9]+$/' "$dir/table.txt" | wc -l)
 [ "$rows" = $runs ] || { cat "$dir/table.txt"; fail "the table has $rows run rows, want $runs"; }
-for summary in median min max; do grep -q "^$summary " "$dir/table.txt" || fail "the table has no $summary row"; done
+for summary in median p90 max min; do grep -q "^$summary " "$dir/table.txt" || fail "the table has no $summary row"; done
 [ "$(grep -c '^run [0-9]*/'$runs': ' "$dir/progress.txt")" = $runs ] || fail "no progress line a run on stderr"
 lines=$(xmllint --xpath 'count(//*[local-name()="polyline"][@class="run"])' "$dir/report.svg") ||
   fail "the SVG does not parse as XML"
 [ "$lines" = $runs ] || fail "the SVG draws $lines run lines, want $runs"
 if "$voltrix" --headless --autoplay --policy sometimes > /dev/null 2>&1; then fail "an unknown policy was taken"; fi
-cat "$dir/table.txt" | tail -n 3
+cat "$dir/table.txt" | tail -n 4
 echo "autoplay report: ok"

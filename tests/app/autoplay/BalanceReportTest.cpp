@@ -52,8 +52,9 @@ TEST(BalanceReport, TableHasARowARunAndASummary) {
   std::string table;
   for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) table.push_back(static_cast<char>(c));
   std::fclose(file);
-  EXPECT_EQ(Count(table, "\n"), 1u + 2u + 3u) << table; // heading, two runs, median/min/max
+  EXPECT_EQ(Count(table, "\n"), 1u + 2u + 4u) << table; // heading, two runs, median/p90/max/min
   EXPECT_NE(table.find("median"), std::string::npos);
+  EXPECT_NE(table.find("\np90 "), std::string::npos);
   EXPECT_NE(table.find("Medium"), std::string::npos);
 }
 
