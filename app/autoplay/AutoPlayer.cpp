@@ -10,7 +10,7 @@ namespace voltrix::app {
 
 namespace {
 
-constexpr double kTapSpacing = 0.75;  // unscaled seconds between taps on the same screen
+constexpr double kTapSpacing = 0.75; // unscaled seconds between taps on the same screen
 constexpr float kHeroLength = 1.0f;
 
 std::string_view Word(std::string_view& rest) {
@@ -123,7 +123,7 @@ void AutoPlayer::Steer(vx::Engine& engine, ScriptTarget& target) {
   situation.roadMinX = _view.RoadMinX();
   situation.roadMaxX = _view.RoadMaxX();
   situation.ahead = _view.Ahead();
-  _target = PlanSteering(situation, _target);
+  _target = _planner.Plan(situation, _target);
   // The finger goes where the robot should be: the floor point under it is the robot's goal.
   const glm::vec3 finger = camera->WorldToScreenPoint({_target, _view.RoadTopY(), hero.z});
   target.Move(finger.x, finger.y);

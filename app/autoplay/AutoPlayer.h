@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/autoplay/RoadView.h"
+#include "app/autoplay/SteeringPlanner.h"
 
 namespace vx {
 class Engine;
@@ -47,6 +48,7 @@ private:
   ContinuePolicy _policy;
   std::optional<int> _runs;
   RoadView _view;
+  SteeringPlanner _planner;
   std::vector<std::string> _openWindows; // in the order they opened: the last is on top
   int _runsEnded = 0;
   int _continuesThisRun = 0;

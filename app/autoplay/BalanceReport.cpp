@@ -34,8 +34,7 @@ const char* DifficultyOfRank(int rank) {
   return names[std::clamp(rank, 0, 3)];
 }
 
-template <class T>
-T Median(std::vector<T> values) {
+template <class T> T Median(std::vector<T> values) {
   if (values.empty()) return T{};
   std::sort(values.begin(), values.end());
   const std::size_t middle = values.size() / 2;
@@ -64,7 +63,8 @@ __attribute__((format(printf, 2, 3))) void Append(std::string& out, const char* 
 // A colour a run, spread round the hue circle.
 std::string RunColour(std::size_t index, std::size_t count) {
   std::string colour;
-  Append(colour, "hsl(%d,70%%,45%%)", static_cast<int>(360.0 * static_cast<double>(index) / static_cast<double>(std::max<std::size_t>(count, 1))));
+  Append(colour, "hsl(%d,70%%,45%%)",
+         static_cast<int>(360.0 * static_cast<double>(index) / static_cast<double>(std::max<std::size_t>(count, 1))));
   return colour;
 }
 
@@ -87,8 +87,10 @@ void BalanceReport::OnTraceEvent(std::string_view line) {
   if (!_inRun) return;
   if (event == "item") {
     const std::string_view kind = Word(rest);
-    if (kind == "BoosterView") ++_current.boosters;
-    else ++_current.batteries;
+    if (kind == "BoosterView")
+      ++_current.boosters;
+    else
+      ++_current.batteries;
     _current.result = std::atoi(std::string(rest).c_str());
   } else if (event == "trap") {
     ++_current.traps;
@@ -124,8 +126,8 @@ void BalanceReport::EndRun() {
   _current = RunSummary{};
   if (_progress == nullptr) return;
   const RunSummary& run = _runs.back();
-  std::fprintf(_progress, "run %zu/%d: %.1f s, result %d, %s, %s\n", _runs.size(), _plannedRuns, run.seconds, run.result,
-               run.difficulty.c_str(), run.trapDeath ? "trap-drain" : "drain");
+  std::fprintf(_progress, "run %zu/%d: %.1f s, result %d, %s, %s\n", _runs.size(), _plannedRuns, run.seconds,
+               run.result, run.difficulty.c_str(), run.trapDeath ? "trap-drain" : "drain");
   std::fflush(_progress);
 }
 
@@ -134,8 +136,8 @@ void BalanceReport::WriteTable(std::FILE* out) const {
                "difficulty", "death");
   for (std::size_t i = 0; i < _runs.size(); ++i) {
     const RunSummary& r = _runs[i];
-    std::fprintf(out, "%-7zu %8.1f %9d %8d %6d %7d %-10s %s\n", i + 1, r.seconds, r.batteries, r.boosters, r.traps, r.result,
-                 r.difficulty.c_str(), r.trapDeath ? "trap-drain" : "drain");
+    std::fprintf(out, "%-7zu %8.1f %9d %8d %6d %7d %-10s %s\n", i + 1, r.seconds, r.batteries, r.boosters, r.traps,
+                 r.result, r.difficulty.c_str(), r.trapDeath ? "trap-drain" : "drain");
   }
   if (_runs.empty()) return;
   std::vector<double> seconds;
@@ -151,8 +153,8 @@ void BalanceReport::WriteTable(std::FILE* out) const {
     trapDeaths += r.trapDeath ? 1 : 0;
   }
   const auto row = [&](const char* name, auto pick) {
-    std::fprintf(out, "%-7s %8.1f %9d %8d %6d %7d %-10s %d/%zu trap-drain\n", name, pick(seconds), pick(batteries), pick(boosters),
-                 pick(traps), pick(results), DifficultyOfRank(pick(ranks)), trapDeaths, _runs.size());
+    std::fprintf(out, "%-7s %8.1f %9d %8d %6d %7d %-10s %d/%zu trap-drain\n", name, pick(seconds), pick(batteries),
+                 pick(boosters), pick(traps), pick(results), DifficultyOfRank(pick(ranks)), trapDeaths, _runs.size());
   };
   row("median", [](const auto& v) { return Median(v); });
   row("p90", [](const auto& v) { return Percentile90(v); });
@@ -167,7 +169,8 @@ std::string BalanceReport::Svg() const {
   float topEnergy = 100.0f;
   for (const RunSummary& r : _runs) {
     longest = std::max(longest, r.seconds);
-    for (const auto& s : r.energy) topEnergy = std::max(topEnergy, s.energy);
+    for (const auto& s : r.energy)
+      topEnergy = std::max(topEnergy, s.energy);
   }
   topEnergy = std::ceil(topEnergy / 50.0f) * 50.0f;
   const auto x = [&](double seconds) { return left + (right - left) * seconds / longest; };
@@ -175,30 +178,39 @@ std::string BalanceReport::Svg() const {
 
   std::string svg;
   Append(svg, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-  Append(svg, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"740\" viewBox=\"0 0 %.0f 740\" "
-              "font-family=\"sans-serif\" font-size=\"12\">\n", width, width);
+  Append(svg,
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"740\" viewBox=\"0 0 %.0f 740\" "
+         "font-family=\"sans-serif\" font-size=\"12\">\n",
+         width, width);
   Append(svg, "<rect width=\"100%%\" height=\"100%%\" fill=\"white\"/>\n");
-  Append(svg, "<text x=\"%.0f\" y=\"28\" font-size=\"16\">Energy over running time, %zu runs (dots: difficulty rises)</text>\n", left,
-         _runs.size());
+  Append(
+      svg,
+      "<text x=\"%.0f\" y=\"28\" font-size=\"16\">Energy over running time, %zu runs (dots: difficulty rises)</text>\n",
+      left, _runs.size());
   // Axes and their scales.
-  Append(svg, "<g stroke=\"#888\" fill=\"none\"><path d=\"M%.0f %.0f V%.0f H%.0f\"/></g>\n", left, chartTop, chartBottom, right);
+  Append(svg, "<g stroke=\"#888\" fill=\"none\"><path d=\"M%.0f %.0f V%.0f H%.0f\"/></g>\n", left, chartTop,
+         chartBottom, right);
   for (int i = 0; i <= 4; ++i) {
     const double energy = topEnergy * static_cast<float>(i) / 4.0;
     Append(svg, "<text x=\"%.0f\" y=\"%.1f\" text-anchor=\"end\">%.0f</text>\n", left - 6, y(energy) + 4, energy);
     const double seconds = longest * i / 4.0;
-    Append(svg, "<text x=\"%.1f\" y=\"%.0f\" text-anchor=\"middle\">%.0f s</text>\n", x(seconds), chartBottom + 18, seconds);
+    Append(svg, "<text x=\"%.1f\" y=\"%.0f\" text-anchor=\"middle\">%.0f s</text>\n", x(seconds), chartBottom + 18,
+           seconds);
   }
   for (std::size_t i = 0; i < _runs.size(); ++i) {
     const RunSummary& r = _runs[i];
     const std::string colour = RunColour(i, _runs.size());
-    Append(svg, "<polyline class=\"run\" data-run=\"%zu\" fill=\"none\" stroke=\"%s\" stroke-width=\"1.5\" points=\"", i + 1, colour.c_str());
-    for (const auto& s : r.energy) Append(svg, "%.1f,%.1f ", x(s.seconds), y(s.energy));
+    Append(svg, "<polyline class=\"run\" data-run=\"%zu\" fill=\"none\" stroke=\"%s\" stroke-width=\"1.5\" points=\"",
+           i + 1, colour.c_str());
+    for (const auto& s : r.energy)
+      Append(svg, "%.1f,%.1f ", x(s.seconds), y(s.energy));
     Append(svg, "\"/>\n");
     for (const RunSummary::Rise& rise : r.rises) {
       float energy = 0.0f;
       for (const auto& s : r.energy)
         if (s.seconds <= rise.seconds) energy = s.energy;
-      Append(svg, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" fill=\"%s\"><title>run %zu: %s at %.0f s</title></circle>\n",
+      Append(svg,
+             "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" fill=\"%s\"><title>run %zu: %s at %.0f s</title></circle>\n",
              x(rise.seconds), y(energy), colour.c_str(), i + 1, rise.difficulty.c_str(), rise.seconds);
     }
   }
@@ -214,13 +226,13 @@ std::string BalanceReport::Svg() const {
   const double barWidth = (right - left) / bins;
   for (int b = 0; b < bins; ++b) {
     const double height = (histBottom - histTop) * counts[static_cast<std::size_t>(b)] / most;
-    Append(svg, "<rect class=\"bin\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"#4a7fc1\"/>\n", left + b * barWidth + 1,
-           histBottom - height, barWidth - 2, height);
-    Append(svg, "<text x=\"%.1f\" y=\"%.0f\" text-anchor=\"middle\">%.0f-%.0f s</text>\n", left + (b + 0.5) * barWidth, histBottom + 16,
-           b * binSeconds, (b + 1) * binSeconds);
+    Append(svg, "<rect class=\"bin\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"#4a7fc1\"/>\n",
+           left + b * barWidth + 1, histBottom - height, barWidth - 2, height);
+    Append(svg, "<text x=\"%.1f\" y=\"%.0f\" text-anchor=\"middle\">%.0f-%.0f s</text>\n", left + (b + 0.5) * barWidth,
+           histBottom + 16, b * binSeconds, (b + 1) * binSeconds);
     if (counts[static_cast<std::size_t>(b)] > 0)
-      Append(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">%d</text>\n", left + (b + 0.5) * barWidth, histBottom - height - 4,
-             counts[static_cast<std::size_t>(b)]);
+      Append(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">%d</text>\n", left + (b + 0.5) * barWidth,
+             histBottom - height - 4, counts[static_cast<std::size_t>(b)]);
   }
   Append(svg, "</svg>\n");
   return svg;

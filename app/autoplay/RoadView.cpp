@@ -18,12 +18,12 @@ namespace voltrix::app {
 
 namespace {
 
-constexpr float kLookAhead = 90.0f;  // world units: about as far as the fog lets a player see
-constexpr float kSunkBelow = 0.2f;   // a trap zone whose top is this far under the road top has been set off
+constexpr float kLookAhead = 90.0f; // world units: about as far as the fog lets a player see
+constexpr float kSunkBelow = 0.2f;  // a trap zone whose top is this far under the road top has been set off
 constexpr float kSpeedSmoothing = 0.2f;
 
-const vx::BoxCollider* ColliderOf(const vx::SceneObject& object) {
-  const vx::BoxCollider* collider = object.GetComponent<vx::BoxCollider>();
+// The collider found once, when it is live now.
+const vx::BoxCollider* Live(const vx::BoxCollider* collider) {
   return collider != nullptr && collider->IsActiveAndEnabled() ? collider : nullptr;
 }
 
@@ -41,7 +41,7 @@ bool RoadView::Look(const vx::World& world, float delta) {
   const float step = std::fabs(_heroPosition.x - previous.x);
   if (delta > 0.0f && step < 1.0f) _heroSideSpeed = std::max(_heroSideSpeed, step / delta);
   _heroCenter = _heroPosition;
-  if (const vx::BoxCollider* body = ColliderOf(hero)) {
+  if (const vx::BoxCollider* body = Live(_heroBody)) {
     const vx::Aabb bounds = body->WorldBounds();
     _heroCenter = (bounds.min + bounds.max) * 0.5f;
     _heroHalfWidth = (bounds.max.x - bounds.min.x) * 0.5f;
@@ -59,10 +59,12 @@ bool RoadView::Look(const vx::World& world, float delta) {
 void RoadView::FindHero(const vx::World& world) {
   // A new level: its robot and road are new too.
   _sections.clear();
+  _items.clear();
   _traps.clear();
   _tracking = false;
   _roadSpeed = 0.0f;
   _energy = world.FindComponent<HeroEnergy>();
+  _heroBody = _energy ? _energy.Get()->Owner().GetComponent<vx::BoxCollider>() : nullptr;
 }
 
 void RoadView::FindSections(const vx::World& world) {
@@ -71,9 +73,21 @@ void RoadView::FindSections(const vx::World& world) {
   world.ForEachObject([&](vx::SceneObject& object) {
     RoadSection* section = object.GetComponent<RoadSection>();
     if (section == nullptr) return;
-    SectionTraps entry{section, _traps.size(), 0};
-    object.GetComponentsInChildren<TrapZone>(_traps, true);
-    entry.count = _traps.size() - entry.first;
+    SectionThings entry{section, _items.size(), 0, _traps.size(), 0};
+    for (const Item* item : section->Items()) {
+      if (item == nullptr) continue;
+      const bool booster = dynamic_cast<const BoosterView*>(item) != nullptr;
+      _items.push_back({&item->Owner(), item->Owner().GetComponent<vx::BoxCollider>(),
+                        booster ? RoadThing::Kind::Booster : RoadThing::Kind::Battery});
+    }
+    _found.clear();
+    object.GetComponentsInChildren<TrapZone>(_found, true);
+    for (const TrapZone* trap : _found) {
+      _traps.push_back({&trap->Owner(), trap->Owner().GetComponent<vx::BoxCollider>(), RoadThing::Kind::Trap});
+      _longestTrapDrain = std::max(_longestTrapDrain, trap->InfluenceTime());
+    }
+    entry.items = _items.size() - entry.firstItem;
+    entry.traps = _traps.size() - entry.firstTrap;
     _sections.push_back(entry);
     for (const vx::Transform* child : object.GetTransform().Children()) {
       if (child->Owner().Name() != "Floor") continue;
@@ -87,7 +101,6 @@ void RoadView::FindSections(const vx::World& world) {
     _roadMinX = minX;
     _roadMaxX = maxX;
   }
-  for (const TrapZone* trap : _traps) _longestTrapDrain = std::max(_longestTrapDrain, trap->InfluenceTime());
 }
 
 void RoadView::Collect() {
@@ -97,25 +110,25 @@ void RoadView::Collect() {
     if (bounds.max.z < _heroPosition.z - 1.0f || distance > kLookAhead) return;
     _ahead.push_back({kind, bounds.min.x, bounds.max.x, distance, bounds.max.z - bounds.min.z});
   };
-  for (const SectionTraps& entry : _sections) {
+  for (const SectionThings& entry : _sections) {
     const RoadSection* section = entry.section.Get();
     if (section == nullptr || !section->Owner().ActiveInHierarchy()) continue;
-    for (const Item* item : section->Items()) {
-      if (item == nullptr || !item->Owner().ActiveInHierarchy()) continue;
-      const vx::BoxCollider* collider = ColliderOf(item->Owner());
-      if (collider == nullptr) continue;
-      const bool booster = dynamic_cast<const BoosterView*>(item) != nullptr;
-      add(booster ? RoadThing::Kind::Booster : RoadThing::Kind::Battery, collider->WorldBounds());
+    for (std::size_t i = entry.firstItem; i < entry.firstItem + entry.items; ++i) {
+      const Thing& item = _items[i];
+      if (!item.owner->ActiveInHierarchy()) continue;
+      if (const vx::BoxCollider* collider = Live(item.collider)) add(item.kind, collider->WorldBounds());
     }
-    for (std::size_t i = entry.first; i < entry.first + entry.count; ++i) {
-      const vx::BoxCollider* collider = ColliderOf(_traps[i]->Owner());
-      if (collider == nullptr || !_traps[i]->Owner().ActiveInHierarchy()) continue;
+    for (std::size_t i = entry.firstTrap; i < entry.firstTrap + entry.traps; ++i) {
+      const Thing& trap = _traps[i];
+      const vx::BoxCollider* collider = Live(trap.collider);
+      if (collider == nullptr || !trap.owner->ActiveInHierarchy()) continue;
       const vx::Aabb bounds = collider->WorldBounds();
       if (bounds.max.y < _roadTopY - kSunkBelow) continue; // set off and sunk: harmless now
       add(RoadThing::Kind::Trap, bounds);
     }
   }
-  std::sort(_ahead.begin(), _ahead.end(), [](const RoadThing& a, const RoadThing& b) { return a.distance < b.distance; });
+  std::sort(_ahead.begin(), _ahead.end(),
+            [](const RoadThing& a, const RoadThing& b) { return a.distance < b.distance; });
 }
 
 void RoadView::EstimateSpeed(float delta) {

@@ -12,8 +12,10 @@
 #include "engine/core/Ref.h"
 
 namespace vx {
+class BoxCollider;
+class SceneObject;
 class World;
-}
+} // namespace vx
 
 namespace voltrix {
 class HeroEnergy;
@@ -27,7 +29,7 @@ namespace voltrix::app {
 struct RoadThing {
   enum class Kind : std::uint8_t { Battery, Booster, Trap };
   Kind kind = Kind::Battery;
-  float minX = 0.0f;     // world x extent
+  float minX = 0.0f; // world x extent
   float maxX = 0.0f;
   float distance = 0.0f; // world units from the robot's front to the thing's near edge, along the road
   float length = 0.0f;   // world units along the road
@@ -53,10 +55,18 @@ public:
   const HeroEnergy* Energy() const { return _energy.Get(); }
 
 private:
-  struct SectionTraps {
+  // A collectable item of a section or one of its trap zones, with what the look needs of it found once.
+  struct Thing {
+    const vx::SceneObject* owner = nullptr;
+    const vx::BoxCollider* collider = nullptr; // its first, live or not
+    RoadThing::Kind kind = RoadThing::Kind::Battery;
+  };
+  struct SectionThings {
     vx::Ref<RoadSection> section;
-    std::size_t first = 0; // into _traps
-    std::size_t count = 0;
+    std::size_t firstItem = 0; // into _items
+    std::size_t items = 0;
+    std::size_t firstTrap = 0; // into _traps
+    std::size_t traps = 0;
   };
 
   void FindHero(const vx::World& world);
@@ -65,8 +75,11 @@ private:
   void EstimateSpeed(float delta);
 
   vx::Ref<HeroEnergy> _energy;
-  std::vector<SectionTraps> _sections; // every section of the level's pools, found once per level
-  std::vector<TrapZone*> _traps;
+  std::vector<SectionThings> _sections; // every section of the level's pools, found once per level
+  std::vector<Thing> _items;
+  std::vector<Thing> _traps;
+  std::vector<TrapZone*> _found;              // scratch of the search for trap zones
+  const vx::BoxCollider* _heroBody = nullptr; // the robot's first collider, live or not
   std::vector<RoadThing> _ahead;
   glm::vec3 _heroPosition{0.0f};
   glm::vec3 _heroCenter{0.0f};

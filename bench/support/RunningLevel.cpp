@@ -13,10 +13,11 @@
 #include "game/hero/HeroView.h"
 #include "game/services/AllServices.h"
 #include "game/services/gameloop/IGameLoopService.h"
+#include "support/SteeringBot.h"
 
 namespace voltrix::bench {
 
-RunningLevel::RunningLevel(float warmUpSeconds) {
+RunningLevel::RunningLevel(float warmUpSeconds, Steering steering) {
   vx::Log::SetStderrEnabled(false);
   vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
   _engine = std::make_unique<vx::Engine>();
@@ -26,19 +27,27 @@ RunningLevel::RunningLevel(float warmUpSeconds) {
   machine.Enter<LoadLevelState, std::string>("02_Main");
   _engine->Frame(kFrame);
   _hero = AllServices::Container().Single<IGameLoopService>()->HeroView().Get();
+  if (steering == Steering::Bot) _bot = std::make_unique<SteeringBot>(*_engine);
   // Every timed task has had a frame of its size and every child list its capacity by the end of it.
-  while (_played < static_cast<double>(warmUpSeconds)) Frame();
+  while (_played < static_cast<double>(warmUpSeconds))
+    Frame();
 }
 
 RunningLevel::~RunningLevel() {
+  _bot.reset();
   _engine.reset();
   AllServices::Container().Clear();
   vx::Log::SetStderrEnabled(true);
 }
 
-void RunningLevel::Frame() {
+void RunningLevel::Steer() {
+  if (_bot) _bot->Steer();
+}
+
+void RunningLevel::Advance() {
   if (_hero != nullptr) _hero->Energy().EnergyParameter().Set(150.0f); // the run goes on
   _engine->Frame(kFrame);
+  if (_bot) _bot->FrameDone(kFrame);
   _played += static_cast<double>(kFrame);
 }
 
