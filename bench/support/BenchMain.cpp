@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <glm/glm.hpp>
 #include <string_view>
 
 #include "support/BenchFailures.h"
@@ -21,12 +23,22 @@ int FailureCount() { return g_failures; }
 
 } // namespace voltrix::bench
 
-// `--table [--quick]` prints the benchmark table (bench/run); `--window-frames [--quick]` is the table's child
-// that measures the window; anything else runs the Google Benchmark cases.
+// `--table [--quick]` prints the benchmark table (bench/run); `--window-frames [--size WxH] [--quick]` is the
+// table's child that measures the window; anything else runs the Google Benchmark cases.
 int main(int argc, char** argv) {
-  const bool quick = argc >= 3 && std::string_view(argv[2]) == "--quick";
+  bool quick = false;
+  glm::ivec2 size{540, 960};
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg(argv[i]);
+    if (arg == "--quick") quick = true;
+    if (arg == "--size" && i + 1 < argc && std::sscanf(argv[i + 1], "%dx%d", &size.x, &size.y) != 2) {
+      std::fprintf(stderr, "voltrix_bench: --size wants WxH, not %s\n", argv[i + 1]);
+      return 2;
+    }
+  }
   if (argc >= 2 && std::string_view(argv[1]) == "--table") return voltrix::bench::RunTable(quick);
-  if (argc >= 2 && std::string_view(argv[1]) == "--window-frames") return voltrix::bench::MeasureWindowFrames(quick);
+  if (argc >= 2 && std::string_view(argv[1]) == "--window-frames")
+    return voltrix::bench::MeasureWindowFrames(quick, size);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -7,12 +7,11 @@
 
 namespace voltrix::bench {
 
-IdleLobby::IdleLobby() {
+IdleLobby::IdleLobby(float playedSeconds) {
   vx::SettingsStore::Install(std::make_unique<vx::MemorySettingsStore>());
   _engine = std::make_unique<vx::Engine>();
   _engine->GetScenes().LoadNow("00_Initial");
-  // The curtain covers the lobby for about 5 s after it loads; the lobby idles after that.
-  for (int i = 0; i < 8 * 60; ++i)
+  for (int i = static_cast<int>(playedSeconds * 60.0f); i > 0; --i)
     Frame();
 }
 

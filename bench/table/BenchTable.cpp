@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -43,9 +44,7 @@ public:
   }
 
   double MedianMicros() { return _times.MedianMicros(); }
-  double AllocationsPerFrame() const {
-    return static_cast<double>(_allocations) / static_cast<double>(_times.Count());
-  }
+  double AllocationsPerFrame() const { return static_cast<double>(_allocations) / static_cast<double>(_times.Count()); }
 
 private:
   FrameTimes _times;
@@ -77,43 +76,51 @@ struct LevelFigures {
   double medianAtFirstMark = 0.0; // microseconds
   double emptyFrame = 0.0;        // microseconds
   double simulationSpeed = 0.0;   // simulated seconds per wall second
+  double botMove = 0.0;           // microseconds, median: the bot's move before each frame, when steered
 };
 
 // Several runs of the level to the last mark, with a stretch measured at each mark and the empty frame
 // measured before each run. A mark's stretch is a few milliseconds of wall time, so a moment of a shared
 // machine's noise would move a single run's median; pooled over the runs, each mark's and the empty frame's
 // frames are spread over the whole measurement and see the same machine.
+// Steered, each frame is timed in its two halves: the bot's move and the game's frame.
 LevelFigures PlayLevel(const std::vector<double>& marks, const char* markUnit, double markScale, std::size_t frames,
-                       std::size_t emptyFrames, int runs) {
+                       std::size_t emptyFrames, int runs, Steering steering) {
   std::vector<FrameSample> samples;
   for (std::size_t i = 0; i < marks.size(); ++i)
     samples.emplace_back(frames * static_cast<std::size_t>(runs));
   FrameSample empty(emptyFrames * static_cast<std::size_t>(runs));
+  FrameTimes bot(frames * marks.size() * static_cast<std::size_t>(runs));
   EmptyEngine emptyEngine;
   double played = 0.0;
   double wall = 0.0;
   for (int run = 0; run < runs; ++run) {
     empty.Measure(emptyFrames, [&] { emptyEngine.Frame(); });
     const Clock::time_point start = Clock::now();
-    RunningLevel level(0.0f);
+    RunningLevel level(0.0f, steering);
     for (std::size_t i = 0; i < marks.size(); ++i) {
       const double from = marks[i] * markScale - static_cast<double>(frames) * RunningLevel::kFrame / 2.0;
       while (level.PlayedSeconds() < from)
         level.Frame();
-      samples[i].Measure(frames, [&] { level.Frame(); });
+      samples[i].Measure(frames, [&] {
+        if (steering == Steering::Bot) bot.Time([&] { level.Steer(); });
+        level.Advance();
+      });
     }
     wall += std::chrono::duration<double>(Clock::now() - start).count();
     played += level.PlayedSeconds();
   }
   LevelFigures figures;
+  const char* how = steering == Steering::Bot ? "steered" : "unsteered";
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const double median = samples[i].MedianMicros();
     if (i == 0) figures.medianAtFirstMark = median;
-    const std::string at = Format("%g", marks[i]) + " " + markUnit;
+    const std::string at = Format("%g", marks[i]) + " " + markUnit + ", " + how;
     figures.rows.push_back({"running level frame at " + at + ", median", Format("%.1f us", median)});
     figures.rows.push_back(
         {"running level allocations per frame at " + at, Format("%g", samples[i].AllocationsPerFrame())});
   }
+  if (bot.Count() > 0) figures.botMove = bot.MedianMicros();
   figures.emptyFrame = empty.MedianMicros();
   figures.simulationSpeed = played / wall;
   return figures;
@@ -126,7 +133,8 @@ double LoadAverage() {
 }
 
 std::string Megabytes(const ChildRun& run) {
-  return run.ok ? Format("%.1f MB", static_cast<double>(run.peakKilobytes) / 1024.0) : "(did not run: " + run.ending + ")";
+  return run.ok ? Format("%.1f MB", static_cast<double>(run.peakKilobytes) / 1024.0)
+                : "(did not run: " + run.ending + ")";
 }
 
 } // namespace
@@ -142,21 +150,29 @@ int RunTable(bool quick) {
   std::ofstream(script) << "when window Lobby open then +6 tap LobbyWindow/PlayButton\n";
 
   const double loadAtStart = LoadAverage();
-  const std::size_t frames = quick ? 30 : 1200;         // frames measured at each point, each run
-  const std::size_t emptyFrames = quick ? 300 : 20000;  // empty frames measured before each run
+  const std::size_t frames = quick ? 30 : 1200;        // frames measured at each point, each run
+  const std::size_t emptyFrames = quick ? 300 : 20000; // empty frames measured before each run
   const int runs = quick ? 1 : 5;
   std::vector<Row> rows;
-  LevelFigures level = quick ? PlayLevel({2, 3, 4}, "s", 1.0, frames, emptyFrames, runs)
-                             : PlayLevel({1, 5, 10}, "min", 60.0, frames, emptyFrames, runs);
+  const auto play = [&](Steering steering) {
+    return quick ? PlayLevel({2, 3, 4}, "s", 1.0, frames, emptyFrames, runs, steering)
+                 : PlayLevel({1, 5, 10}, "min", 60.0, frames, emptyFrames, runs, steering);
+  };
+  LevelFigures level = play(Steering::Bot);
+  vx::Log::SetStderrEnabled(false); // the level's teardown turned it on again
+  const LevelFigures unsteered = play(Steering::None);
+  vx::Log::SetStderrEnabled(false);
   const double empty = level.emptyFrame;
   rows.insert(rows.end(), level.rows.begin(), level.rows.end());
+  rows.insert(rows.end(), unsteered.rows.begin(), unsteered.rows.end());
+  rows.push_back({"autoplay bot's move per frame (steered runs above), median", Format("%.2f us", level.botMove)});
   rows.push_back({"empty frame (an engine without objects), median", Format("%.2f us", empty)});
   vx::Log::SetStderrEnabled(false); // the level's teardown turned it on again
   rows.push_back({"lobby idle frame, median", Format("%.1f us", LobbyIdleFrameMicros(frames))});
   vx::Log::SetStderrEnabled(false);
-  rows.push_back({"running level frame / empty frame", Format("%.1f x", level.medianAtFirstMark / empty)});
-  const std::string played = quick ? "a 4 s run" : std::to_string(runs) + " runs of 10 min";
-  rows.push_back({"headless simulation speed over " + played,
+  rows.push_back({"running level frame, steered, / empty frame", Format("%.1f x", level.medianAtFirstMark / empty)});
+  const std::string played = quick ? "a 4 s run" : std::to_string(runs) + " steered runs of 10 min";
+  rows.push_back({"headless simulation speed over " + played + ", bot included",
                   Format("%.0f simulated s per wall s", level.simulationSpeed)});
 
   // A start is a few milliseconds, so one slow start of a shared machine moves a median of few.
@@ -164,8 +180,8 @@ int RunTable(bool quick) {
   std::vector<double> starts;
   for (int i = 0; i < (quick ? 1 : kStarts); ++i) {
     const ChildRun run = RunChild({game, "--headless", "--trace", "--frames", "3", "--data-dir",
-                                  (scratch / ("start" + std::to_string(i))).string()},
-                                 {}, " state LobbyState");
+                                   (scratch / ("start" + std::to_string(i))).string()},
+                                  {}, " state LobbyState");
     if (run.millisToLine) starts.push_back(*run.millisToLine);
   }
   std::sort(starts.begin(), starts.end());
@@ -173,15 +189,38 @@ int RunTable(bool quick) {
                   starts.empty() ? "(did not reach it)" : Format("%.1f ms", starts[starts.size() / 2])});
 
   const ChildRun headless = RunChild({game, "--headless", "--seconds", quick ? "8" : "120", "--script", script,
-                                     "--data-dir", (scratch / "headless").string()},
-                                    {}, "");
+                                      "--data-dir", (scratch / "headless").string()},
+                                     {}, "");
   rows.push_back(
       {std::string("peak resident memory, headless ") + (quick ? "8 s" : "120 s") + " run", Megabytes(headless)});
   const ChildRun window = RunChild({game, "--frames", quick ? "30" : "600", "--script", script, "--mute", "--data-dir",
-                                   (scratch / "window").string()},
-                                  {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, "");
+                                    (scratch / "window").string()},
+                                   {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, "");
   rows.push_back({std::string("peak resident memory, window (offscreen), ") + (quick ? "30" : "600") + " frames",
                   Megabytes(window)});
+
+  // The window from the process's start: to the end of a run of one frame, which bounds its first frame.
+  std::vector<double> firstFrames;
+  for (int i = 0; i < (quick ? 1 : kStarts); ++i) {
+    const ChildRun run = RunChild({game, "--frames", "1", "--mute", "--data-dir", (scratch / "first").string()},
+                                  {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, "");
+    if (run.ok) firstFrames.push_back(run.wallSeconds * 1000.0);
+  }
+  std::sort(firstFrames.begin(), firstFrames.end());
+  rows.push_back({"window start to first frame (to the end of a one-frame run), median wall",
+                  firstFrames.empty() ? "(did not run)" : Format("%.0f ms", firstFrames[firstFrames.size() / 2])});
+
+  // The CPU a player's machine spends on a capped window: the bot plays, the pacer caps.
+  const std::string seconds = quick ? "4" : "60";
+  for (const char* threads : {"LP_NUM_THREADS=0", "LP_NUM_THREADS"}) {
+    const ChildRun run =
+        RunChild({game, "--autoplay", "--seconds", seconds, "--mute", "--data-dir", (scratch / "cpu").string()},
+                 {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", threads}, "");
+    rows.push_back(
+        {"window CPU per second of play, " + seconds + " s steered by the bot, capped, " +
+             (std::string_view(threads).find('=') != std::string_view::npos ? "one thread" : "all threads"),
+         run.ok ? Format("%.2f s per s", run.cpuSeconds / run.wallSeconds) : "(did not run: " + run.ending + ")"});
+  }
   const std::vector<Row> windowRows = WindowRows(self.string(), quick);
   rows.insert(rows.end(), windowRows.begin(), windowRows.end());
 

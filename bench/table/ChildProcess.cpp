@@ -1,13 +1,16 @@
 #include "table/ChildProcess.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <string_view>
 
 extern char** environ;
@@ -41,6 +44,24 @@ std::vector<char*> NullTerminated(const std::vector<std::string>& strings) {
   return pointers;
 }
 
+// The process's VmHWM in kilobytes, or 0 when it cannot be read (it has exited, say).
+long PeakKilobytes(pid_t pid) {
+  char path[64];
+  std::snprintf(path, sizeof path, "/proc/%d/status", static_cast<int>(pid));
+  std::FILE* status = std::fopen(path, "r");
+  if (status == nullptr) return 0;
+  long kilobytes = 0;
+  char line[256];
+  while (std::fgets(line, sizeof line, status) != nullptr)
+    if (std::sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1) break;
+  std::fclose(status);
+  return kilobytes;
+}
+
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
+constexpr int kPeakReadMs = 5; // between readings of the child's peak memory
+
 } // namespace
 
 ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::string>& environment,
@@ -68,7 +89,17 @@ ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::s
     return run;
   }
   char buffer[4096];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+  pollfd readable{out[0], POLLIN, 0};
+  Clock::time_point peakRead = start - std::chrono::milliseconds(kPeakReadMs);
+  for (;;) {
+    if (Clock::now() - peakRead >= std::chrono::milliseconds(kPeakReadMs)) {
+      if (const long peak = PeakKilobytes(pid); peak > 0) run.peakKilobytes = peak;
+      peakRead = Clock::now();
+    }
+    const int ready = poll(&readable, 1, kPeakReadMs);
+    if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
+    const ssize_t n = read(out[0], buffer, sizeof buffer);
+    if (n <= 0) break;
     // Only the new bytes and the tail before them can complete the awaited words.
     const std::size_t from = run.output.size() - std::min(run.output.size(), awaited.size());
     run.output.append(buffer, static_cast<std::size_t>(n));
@@ -82,7 +113,8 @@ ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::s
     run.ending = "lost";
     return run;
   }
-  run.peakKilobytes = usage.ru_maxrss;
+  run.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+  run.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   run.ending = WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
                                  : "signal " + std::to_string(WTERMSIG(status));

@@ -4,9 +4,9 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <map>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -49,8 +49,10 @@ void EmptyFrame(app::SdlWindow& window, glm::ivec2 size) {
 struct SceneFigures {
   explicit SceneFigures(std::size_t count) : frames(count) {}
   FrameTimes frames;
-  int draws = 0;   // of the last frame
-  int samples = 0; // per pixel of the scene's target, 0 when it is not multisampled
+  int draws = 0;      // of the last frame
+  int samples = 0;    // per pixel of the scene's target, 0 when it is not multisampled
+  int skyBakes = 0;   // of the sky, over the frames measured
+  int towerBakes = 0; // of the skyline's towers, likewise
 };
 
 // The window's frames of `scene` (the game's frame, its drawing, the swap), each timed beside an empty
@@ -72,20 +74,25 @@ void MeasureScene(Scene& scene, app::SdlWindow& window, const std::vector<std::u
     frame();
     EmptyFrame(window, size);
   }
+  const int skyBakes = renderer.Backdrop().SkyBakes();
+  const int towerBakes = renderer.Backdrop().TowerBakes();
   for (int i = 0; i < counts.measured; ++i) {
     figures.frames.Time(frame);
     empties.Time([&] { EmptyFrame(window, size); });
   }
   figures.draws = renderer.DrawCallsLastFrame();
   figures.samples = renderer.Samples();
+  figures.skyBakes = renderer.Backdrop().SkyBakes() - skyBakes;
+  figures.towerBakes = renderer.Backdrop().TowerBakes() - towerBakes;
 }
 
 void PrintFigures(const char* scene, SceneFigures& figures) {
-  std::printf("%s %.3f\n%s-draws %d\n%s-samples %d\n", scene, figures.frames.MedianMillis(), scene, figures.draws,
-              scene, figures.samples);
+  std::printf("%s %.3f\n%s-draws %d\n%s-samples %d\n%s-sky-bakes %d\n%s-tower-bakes %d\n", scene,
+              figures.frames.MedianMillis(), scene, figures.draws, scene, figures.samples, scene, figures.skyBakes,
+              scene, figures.towerBakes);
 }
 
-int Measure(const FrameCounts& counts) {
+int Measure(const FrameCounts& counts, glm::ivec2 windowSize) {
   app::SdlLibrary sdl;
   std::string error;
   if (!sdl.Start(SDL_INIT_VIDEO, error)) {
@@ -94,7 +101,7 @@ int Measure(const FrameCounts& counts) {
   }
   std::unique_ptr<app::SdlWindow> window;
   try {
-    window = std::make_unique<app::SdlWindow>("Voltrix Runner benchmark", app::Options{}.width, app::Options{}.height);
+    window = std::make_unique<app::SdlWindow>("Voltrix Runner benchmark", windowSize.x, windowSize.y);
   } catch (const std::runtime_error& e) {
     std::printf("no-gl %s\n", e.what());
     return 0;
@@ -103,19 +110,30 @@ int Measure(const FrameCounts& counts) {
   std::printf("renderer %s\nsize %dx%d\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), size.x, size.y);
   const std::vector<std::uint8_t> font = app::ReadFontFile(app::FontFile(app::Options{}));
   const auto measured = static_cast<std::size_t>(counts.measured);
-  FrameTimes empties(2 * measured);
-  SceneFigures run(measured), lobby(measured);
+  FrameTimes empties(4 * measured);
+  SceneFigures run(measured), steered(measured), curtain(measured), lobby(measured);
   {
     RunningLevel level(counts.levelWarmUpSeconds);
     MeasureScene(level, *window, font, counts, run, empties);
   }
   vx::Log::SetStderrEnabled(false); // the level's teardown turned it on again
   {
+    RunningLevel level(counts.levelWarmUpSeconds, Steering::Bot);
+    MeasureScene(level, *window, font, counts, steered, empties);
+  }
+  vx::Log::SetStderrEnabled(false);
+  {
+    IdleLobby behindTheCurtain(IdleLobby::kCurtainUp);
+    MeasureScene(behindTheCurtain, *window, font, counts, curtain, empties);
+  }
+  {
     IdleLobby idle;
     MeasureScene(idle, *window, font, counts, lobby, empties);
   }
   std::printf("empty %.3f\n", empties.MedianMillis());
   PrintFigures("run", run);
+  PrintFigures("run-steered", steered);
+  PrintFigures("lobby-curtain", curtain);
   PrintFigures("lobby", lobby);
   return 0;
 }
@@ -161,7 +179,8 @@ WindowReport ReadReport(const ChildRun& child) {
     report.failure = "(did not run: " + *error + ")";
     return report;
   }
-  for (const char* key : {"empty", "run", "run-draws", "run-samples", "lobby", "lobby-draws"}) {
+  for (const char* key : {"empty", "run", "run-draws", "run-samples", "run-steered", "run-steered-sky-bakes",
+                          "lobby-curtain", "lobby", "lobby-draws"}) {
     const std::optional<double> number = NumberField(child.output, key);
     if (!number || !child.ok) {
       report.failure = "(did not run: " + (child.ok ? std::string("its figures are missing") : child.ending) + ")";
@@ -174,30 +193,32 @@ WindowReport ReadReport(const ChildRun& child) {
   return report;
 }
 
-WindowReport MeasureInChild(const std::string& bench, bool quick, const std::string& threads) {
-  std::vector<std::string> args{bench, "--window-frames"};
+WindowReport MeasureInChild(const std::string& bench, bool quick, const std::string& size, const std::string& threads) {
+  std::vector<std::string> args{bench, "--window-frames", "--size", size};
   if (quick) args.emplace_back("--quick");
   return ReadReport(RunChild(args, {"SDL_VIDEODRIVER=offscreen", threads}, ""));
 }
 
-void AddRows(std::vector<Row>& rows, const WindowReport& report, const std::string& threads) {
-  const std::string size = report.failure.empty() ? report.size : "540x960";
-  const auto row = [&](const std::string& figure, const char* format, const char* key) {
-    rows.push_back({figure, report.failure.empty() ? Format(format, report[key]) : report.failure});
+void AddRows(std::vector<Row>& rows, const WindowReport& report, const std::string& size, const std::string& threads) {
+  const auto row = [&](const std::string& figure, const char* format, const std::function<double()>& value) {
+    rows.push_back({figure, report.failure.empty() ? Format(format, value()) : report.failure});
   };
-  row("empty window clear-and-swap " + size + ", " + threads + ", median", "%.2f ms", "empty");
-  row("window run frame " + size + ", " + threads + ", median", "%.1f ms", "run");
-  rows.push_back({"window run frame / empty window, " + threads,
-                  report.failure.empty() ? Format("%.0f x", report["run"] / report["empty"]) : report.failure});
-  row("window lobby frame " + size + ", " + threads + ", median", "%.1f ms", "lobby");
+  const std::string at = size + ", " + threads;
+  row("empty window clear-and-swap " + at + ", median", "%.2f ms", [&] { return report["empty"]; });
+  row("window run frame " + at + ", unsteered, median", "%.1f ms", [&] { return report["run"]; });
+  row("window run frame " + at + ", steered by the bot, median", "%.1f ms", [&] { return report["run-steered"]; });
+  row("window run frame steered / unsteered, " + at, "%.2f x", [&] { return report["run-steered"] / report["run"]; });
+  row("window sky bakes over the steered frames, " + at, "%.0f", [&] { return report["run-steered-sky-bakes"]; });
+  row("window lobby frame behind the curtain " + at + ", median", "%.1f ms", [&] { return report["lobby-curtain"]; });
+  row("window lobby frame, idle, " + at + ", median", "%.1f ms", [&] { return report["lobby"]; });
 }
 
 } // namespace
 
-int MeasureWindowFrames(bool quick) {
+int MeasureWindowFrames(bool quick, glm::ivec2 size) {
   vx::Log::SetStderrEnabled(false);
   try {
-    return Measure(quick ? FrameCounts{3, 8, 2.0f} : FrameCounts{20, 120, 40.0f});
+    return Measure(quick ? FrameCounts{3, 8, 2.0f} : FrameCounts{20, 120, 40.0f}, size);
   } catch (const std::exception& e) {
     std::printf("error %s\n", e.what());
     return 1;
@@ -205,19 +226,26 @@ int MeasureWindowFrames(bool quick) {
 }
 
 std::vector<Row> WindowRows(const std::string& bench, bool quick) {
-  // LP_NUM_THREADS=0 rasterises on the calling thread; without it the rasteriser uses every core.
-  const WindowReport one = MeasureInChild(bench, quick, "LP_NUM_THREADS=0");
-  const WindowReport all = MeasureInChild(bench, quick, "LP_NUM_THREADS");
-  const WindowReport& any = one.failure.empty() ? one : all;
   std::vector<Row> rows;
-  rows.push_back({"window GL renderer (SDL offscreen driver)", any.failure.empty() ? any.renderer : any.failure});
-  AddRows(rows, one, "one thread");
-  AddRows(rows, all, "all threads");
-  rows.push_back({"window multisampling, samples per pixel",
-                  any.failure.empty() ? Format("%.0f", any["run-samples"]) : any.failure});
-  for (const char* scene : {"run", "lobby"})
-    rows.push_back({std::string("window draws per ") + scene + " frame",
-                    any.failure.empty() ? Format("%.0f", any[std::string(scene) + "-draws"]) : any.failure});
+  bool first = true;
+  // The game's window, and a phone's full resolution.
+  for (const char* size : {"540x960", "1080x2400"}) {
+    // LP_NUM_THREADS=0 rasterises on the calling thread; without it the rasteriser uses every core.
+    const WindowReport one = MeasureInChild(bench, quick, size, "LP_NUM_THREADS=0");
+    const WindowReport all = MeasureInChild(bench, quick, size, "LP_NUM_THREADS");
+    const WindowReport& any = one.failure.empty() ? one : all;
+    if (first) {
+      rows.push_back({"window GL renderer (SDL offscreen driver)", any.failure.empty() ? any.renderer : any.failure});
+      rows.push_back({"window multisampling, samples per pixel",
+                      any.failure.empty() ? Format("%.0f", any["run-samples"]) : any.failure});
+      for (const char* scene : {"run", "lobby"})
+        rows.push_back({std::string("window draws per ") + scene + " frame",
+                        any.failure.empty() ? Format("%.0f", any[std::string(scene) + "-draws"]) : any.failure});
+      first = false;
+    }
+    AddRows(rows, one, size, "one thread");
+    AddRows(rows, all, size, "all threads");
+  }
   return rows;
 }
 

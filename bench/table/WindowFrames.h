@@ -3,6 +3,7 @@
 // reads its thread count (LP_NUM_THREADS) once, when the GL context is made, so one thread and all threads
 // are two processes started with different environments.
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,13 @@
 
 namespace voltrix::bench {
 
-// `voltrix_bench --window-frames [--quick]`, the child: opens the game's window (540 x 960, through the
-// app's SDL window layer; the table starts it on SDL's offscreen video driver) and measures, in one run,
-// the running level's frame, the idle lobby's frame and, interleaved with each, the empty window's
-// clear-and-swap frame. Prints a figure a line ("run 12.3", milliseconds), or one line "no-gl <reason>"
+// `voltrix_bench --window-frames [--size WxH] [--quick]`, the child: opens the game's window (540 x 960
+// unless told, through the app's SDL window layer; the table starts it on SDL's offscreen video driver) and
+// measures, in one run, the running level's frame run straight on and steered by the autoplay bot, the
+// lobby's frame behind the loading curtain and idle after it, and, interleaved with each, the empty
+// window's clear-and-swap frame. Prints a figure a line ("run 12.3", milliseconds), or one line "no-gl <reason>"
 // when no window with a GLES 3.0 context can be had. Returns the process exit code.
-int MeasureWindowFrames(bool quick);
+int MeasureWindowFrames(bool quick, glm::ivec2 size);
 
 // The table's side: runs the child on one thread and on all threads of the rasteriser and returns the
 // window's rows. `bench` is this executable's path.
