@@ -66,11 +66,29 @@ FileSettingsStore::FileSettingsStore(fs::path dataDirectory) : _filePath(std::mo
   if (ec) {
     Log::Error("settings: cannot create " + _filePath.parent_path().string() + ": " + ec.message());
   }
+  const fs::path directory = _filePath.parent_path();
+  storefile::FolderLock::Result lock = storefile::FolderLock::Acquire(directory, LockFileName);
+  if (lock.inUse) {
+    throw DataFolderInUse("the data folder " + directory.string() + " is in use by another copy of the game" +
+                          (lock.heldBy > 0 ? " (process " + std::to_string(lock.heldBy) + ")" : std::string()) +
+                          ": quit it first, or give this one another --data-dir");
+  }
+  if (!lock.lock && !ec) {
+    Log::Warning("settings: " + lock.error + "; another copy of the game could use the same folder");
+  }
+  _lock = std::move(lock.lock);
   _targetPath = storefile::WriteTarget(_filePath);
-  // A run killed between writing the temporary file and renaming it leaves it behind.
-  storefile::RemoveLeftover(WithSuffix(_targetPath, ".tmp"));
+  // A run killed between writing a temporary file and renaming it leaves it behind; the lock says that no
+  // running copy is writing one now. The name older versions used goes too.
+  if (_lock) {
+    storefile::RemoveTemporaries(_targetPath);
+    storefile::RemoveTemporaries(WithSuffix(_targetPath, ".previous"));
+    storefile::RemoveLeftover(WithSuffix(_targetPath, ".tmp"));
+  }
   Load();
 }
+
+FileSettingsStore::~FileSettingsStore() = default;
 
 const fs::path& FileSettingsStore::FilePath() const { return _filePath; }
 
@@ -182,23 +200,15 @@ std::string FileSettingsStore::SetAsideUnreadable(const fs::path& file) {
 }
 
 void FileSettingsStore::KeepPreviousCopy() const {
-  const fs::path previous = WithSuffix(_targetPath, ".previous");
   std::error_code ec;
   if (!fs::is_regular_file(fs::symlink_status(_targetPath, ec))) {
     return;
   }
-  // Whatever holds the name and is not a file of ours (a directory) stays, and no copy is kept.
-  if (::unlink(previous.c_str()) != 0 && errno != ENOENT) {
-    return;
-  }
   // The replaced file itself becomes the copy: no bytes move, and it is as whole as when it was written.
-  if (::link(_targetPath.c_str(), previous.c_str()) == 0) {
-    return;
-  }
-  // File systems without hard links get a copy.
-  const storefile::ReadResult current = storefile::ReadAtMost(_targetPath, MaxFileBytes);
-  if (current.outcome == storefile::ReadResult::Outcome::Read) {
-    storefile::WriteDurably(previous, current.text);
+  // Whatever holds the name and is not a file of ours (a directory) stays, and no copy is kept.
+  if (std::optional<std::string> reason = storefile::LinkInto(_targetPath, WithSuffix(_targetPath, ".previous"),
+                                                              MaxFileBytes)) {
+    Log::Warning("settings: no previous copy kept: " + *reason);
   }
 }
 
@@ -207,17 +217,26 @@ bool FileSettingsStore::Save() const {
   for (const auto& [key, value] : _values) {
     object[key] = value;
   }
-  const fs::path temporary = WithSuffix(_targetPath, ".tmp");
-  if (std::optional<std::string> reason = storefile::WriteDurably(temporary, ToCompactJson(object))) {
-    Log::Error("settings: not saved, " + *reason);
+  storefile::TemporaryFile temporary = storefile::CreateTemporaryBeside(_targetPath);
+  if (!temporary.fd.IsOpen()) {
+    Log::Error("settings: not saved, " + temporary.error);
+    return false;
+  }
+  std::optional<std::string> failure = storefile::WriteAllAndSync(temporary.fd.Get(), ToCompactJson(object));
+  if (!temporary.fd.Close() && !failure) {
+    failure = "cannot close it";
+  }
+  if (failure) {
+    Log::Error("settings: not saved, " + temporary.path.string() + ": " + *failure);
+    ::unlink(temporary.path.c_str());
     return false;
   }
   KeepPreviousCopy();
   std::error_code ec;
-  fs::rename(temporary, _targetPath, ec);
+  fs::rename(temporary.path, _targetPath, ec);
   if (ec) {
     Log::Error("settings: not saved, cannot replace " + _targetPath.string() + ": " + ec.message());
-    fs::remove(temporary, ec);
+    fs::remove(temporary.path, ec);
     return false;
   }
   storefile::SyncDirectory(_targetPath.parent_path());

@@ -5,9 +5,20 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace vx {
+
+namespace storefile {
+class FolderLock;
+}
+
+// Thrown when another running copy of the game holds the data folder: nothing was read or written.
+class DataFolderInUse : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
 
 // String values by string key, kept across runs. An absent key reads as "".
 class SettingsStore {
@@ -59,10 +70,14 @@ private:
 };
 
 // Keeps the values in <dataDirectory>/settings.json, one JSON object of strings by key.
-// The file is read once at construction and rewritten whole on every change: the new text goes to
-// settings.json.tmp, is flushed to the disk, the file it replaces is kept as settings.json.previous,
-// and the rename is flushed with its directory. A crash or a power cut leaves either the old file or
-// the new one, never a torn one.
+// One game at a time uses a data folder: the store holds an advisory lock on it (settings.lock) for
+// its life, and a second copy of the game is refused (DataFolderInUse) before it reads or writes
+// anything. The file is read once at construction and rewritten whole on every change: the new text
+// goes to a temporary file of a name of its own (settings.json.tmp-<pid>-<n>, created, never
+// opened, so never a link), is flushed to the disk, the file it replaces becomes
+// settings.json.previous in one rename (so once a save has replaced a file, a previous copy always
+// exists), and the rename is flushed with its directory. A crash or a power cut leaves either the old
+// file or the new one, never a torn one.
 // A file that cannot be read as such an object (not JSON, not a regular file, larger than
 // MaxFileBytes) is set aside as settings.json.corrupt-<N>, the newest KeptCorruptCopies of them kept;
 // the store then starts from settings.json.previous if that reads, else empty, with one warning.
@@ -74,8 +89,12 @@ public:
   static constexpr std::size_t MaxFileBytes = 1 << 20; // the records are a few hundred bytes
   static constexpr std::size_t KeptCorruptCopies = 5;
 
-  // Creates the directory if needed and removes a temporary file a killed run left behind.
+  static constexpr const char* LockFileName = "settings.lock";
+
+  // Creates the directory if needed, locks it and removes the temporary files a killed run left behind.
+  // Throws DataFolderInUse, naming the process, when another copy holds the folder.
   explicit FileSettingsStore(std::filesystem::path dataDirectory);
+  ~FileSettingsStore() override;
 
   std::string GetString(const std::string& key) const override;
   void SetString(const std::string& key, const std::string& value) override;
@@ -97,6 +116,7 @@ private:
   // False when the file could not be replaced (logged); the values stay in memory.
   bool Save() const;
 
+  std::shared_ptr<storefile::FolderLock> _lock; // held for the store's life; empty if it could not be taken
   std::filesystem::path _filePath;   // <dataDirectory>/settings.json
   std::filesystem::path _targetPath; // the file written: _filePath, or the file a link there points to
   std::map<std::string, std::string> _values; // sorted, so the file's key order is stable

@@ -1,6 +1,7 @@
 #include "engine/platform/StoreFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -188,6 +191,84 @@ std::optional<std::string> ReplaceDurably(const fs::path& file, std::string_view
   }
   SyncDirectory(file.parent_path().empty() ? fs::path(".") : file.parent_path());
   return std::nullopt;
+}
+
+std::optional<std::string> LinkInto(const fs::path& existing, const fs::path& destination, std::size_t copyLimit) {
+  static std::uint64_t counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path link =
+        WithSuffix(destination, (".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter)).c_str());
+    if (::link(existing.c_str(), link.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      break; // no hard links here: a copy does
+    }
+    if (::rename(link.c_str(), destination.c_str()) == 0) return std::nullopt;
+    const std::string reason = "cannot rename " + link.string() + " to " + destination.string() + ": " + ErrnoText();
+    ::unlink(link.c_str());
+    return reason;
+  }
+  const ReadResult current = ReadAtMost(existing, copyLimit);
+  if (current.outcome != ReadResult::Outcome::Read) return existing.string() + " " + current.reason;
+  return ReplaceDurably(destination, current.text);
+}
+
+int RemoveTemporaries(const fs::path& file) {
+  const std::string name = file.filename().string();
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (IsTemporaryName(it->path().filename().string(), name) && it->is_regular_file(typeError) &&
+        !it->is_symlink(typeError) && fs::remove(it->path(), typeError))
+      ++removed;
+  }
+  return removed;
+}
+
+FolderLock::Result FolderLock::Acquire(const fs::path& directory, const char* lockName) {
+  // Within one process the lock is shared: flock would refuse a second open of the same file. The
+  // process id is part of the key, so a forked child asks for the lock again.
+  static std::mutex mutex;
+  static std::map<std::string, std::weak_ptr<FolderLock>> held;
+  std::error_code ec;
+  const std::string key = std::to_string(::getpid()) + ":" + (fs::weakly_canonical(directory, ec) / lockName).string();
+  const std::lock_guard<std::mutex> guard(mutex);
+  Result result;
+  if (std::shared_ptr<FolderLock> lock = held[key].lock()) {
+    result.lock = std::move(lock);
+    return result;
+  }
+  const fs::path file = directory / lockName;
+  FileDescriptor fd(::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644));
+  if (!fd.IsOpen()) {
+    result.error = "cannot open " + file.string() + ": " + ErrnoText();
+    return result;
+  }
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    result.error = file.string() + " " + KindOf(info.st_mode);
+    return result;
+  }
+  if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK) {
+      result.error = "cannot lock " + file.string() + ": " + ErrnoText();
+      return result;
+    }
+    result.inUse = true;
+    char text[32] = {};
+    const ssize_t got = ::pread(fd.Get(), text, sizeof text - 1, 0);
+    if (got > 0) std::from_chars(text, text + got, result.heldBy);
+    return result;
+  }
+  // Who holds it, for the message of a second copy; the lock itself is what counts.
+  const std::string pid = std::to_string(::getpid()) + "\n";
+  // Written over the old number before the file is cut to it, so a reader never finds it empty.
+  if (::pwrite(fd.Get(), pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size())) {
+    [[maybe_unused]] const int cut = ::ftruncate(fd.Get(), static_cast<off_t>(pid.size()));
+  }
+  result.lock = std::make_shared<FolderLock>(std::move(fd));
+  held[key] = result.lock;
+  return result;
 }
 
 void SyncDirectory(const fs::path& directory) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,35 @@ std::optional<std::string> WriteAllAndSync(int fd, std::string_view text);
 // flushes the directory: readers see the old file or the new one, never a part. The reason on failure
 // (the temporary file is removed).
 std::optional<std::string> ReplaceDurably(const std::filesystem::path& file, std::string_view text);
+
+// Makes `destination` a second name of the file `existing` (a hard link), in one rename: until it
+// returns, `destination` still names what it named before, so there is never a moment without it.
+// Falls back to a durable copy where the file system has no hard links. The reason on failure.
+std::optional<std::string> LinkInto(const std::filesystem::path& existing, const std::filesystem::path& destination,
+                                    std::size_t copyLimit);
+
+// Removes the regular files CreateTemporaryBeside made for `file` (leftovers of killed runs) and returns
+// how many. Call it only while holding the folder's lock, or another process's file goes.
+int RemoveTemporaries(const std::filesystem::path& file);
+
+// An advisory lock on a folder: the file `lockName` in it, locked while the FolderLock lives, with the
+// holder's process id written in it. The kernel lets it go when the process ends, however it ends. Stores
+// made in one process on one folder share its lock.
+class FolderLock {
+public:
+  struct Result {
+    std::shared_ptr<FolderLock> lock; // held; empty when another process holds it or it cannot be taken
+    long heldBy = 0;                  // the holder's process id when another holds it (0: not known)
+    bool inUse = false;               // another process holds it
+    std::string error;                // why it cannot be taken, when not in use
+  };
+  static Result Acquire(const std::filesystem::path& directory, const char* lockName);
+
+  explicit FolderLock(FileDescriptor fd) : _fd(std::move(fd)) {}
+
+private:
+  FileDescriptor _fd;
+};
 
 // Makes finished renames and links in `directory` durable. Best effort: a file system that cannot
 // sync a directory still has complete files.

@@ -42,3 +42,14 @@ endforeach()
 # The address sanitizer holds freed memory back (its quarantine), which would read as growth in the cycles'
 # resident-memory check; leaks are its own leak checker's business.
 set_tests_properties(e2e.flow_cycles PROPERTIES ENVIRONMENT "ASAN_OPTIONS=quarantine_size_mb=0")
+
+# Writers of one data folder killed at random moments: two at once (the second is refused the folder), and
+# one at a time (the previous copy is always there). A longer run for figures:
+#   build/bin/voltrix_store_kills two /tmp/kills 3000 7
+add_executable(voltrix_store_kills ${CMAKE_CURRENT_LIST_DIR}/tools/StoreKills.cpp)
+target_link_libraries(voltrix_store_kills PRIVATE voltrix_engine)
+add_test(NAME e2e.store_kills_two COMMAND voltrix_store_kills two ${CMAKE_CURRENT_BINARY_DIR}/store-kills-two 150 1)
+add_test(NAME e2e.store_kills_previous
+  COMMAND voltrix_store_kills previous ${CMAKE_CURRENT_BINARY_DIR}/store-kills-previous 150 1)
+add_test(NAME e2e.data_folder_in_use
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/data_folder_in_use.sh $<TARGET_FILE:voltrix>)

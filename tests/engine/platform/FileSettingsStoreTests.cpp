@@ -1,4 +1,6 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -88,10 +90,11 @@ TEST_F(FileSettingsStoreTest, FileIsOneObjectOfStringValues) {
 TEST_F(FileSettingsStoreTest, WritesLeaveTheFileAndThePreviousCopy) {
   FileSettingsStore store(_directory.Path());
   store.SetString("Progress", "1");
-  EXPECT_EQ(EntriesOf(_directory.Path()), std::set<std::string>{"settings.json"});
+  EXPECT_EQ(EntriesOf(_directory.Path()), (std::set<std::string>{"settings.json", "settings.lock"}));
   store.SetString("Sound", "off");
   store.DeleteKey("Progress");
-  EXPECT_EQ(EntriesOf(_directory.Path()), (std::set<std::string>{"settings.json", "settings.json.previous"}));
+  EXPECT_EQ(EntriesOf(_directory.Path()),
+            (std::set<std::string>{"settings.json", "settings.json.previous", "settings.lock"}));
   EXPECT_EQ(ReadFile(PreviousFile()), R"({"Progress":"1","Sound":"off"})");
 }
 
@@ -119,19 +122,24 @@ TEST_F(FileSettingsStoreTest, FailedWriteKeepsTheValueAndThePreviousFile) {
   store.SetString("Progress", "1");
   const std::string before = ReadFile(SettingsFile());
 
-  // A directory where the temporary file must go makes the write fail, even for a privileged user.
-  fs::create_directory(_directory.Path() / "settings.json.tmp");
+  // A directory in the file's place makes the rename fail, even for a privileged user.
+  fs::rename(SettingsFile(), _directory.Path() / "aside");
+  fs::create_directory(SettingsFile());
   int notified = 0;
   store.SetWriteListener([&](const std::string&) { ++notified; });
   store.SetString("Progress", "2");
 
   EXPECT_EQ(store.GetString("Progress"), "2");
   EXPECT_EQ(notified, 0) << "a write that failed is no save";
-  EXPECT_TRUE(_log.Contains(LogLevel::Error, "settings.json.tmp"));
+  EXPECT_TRUE(_log.Contains(LogLevel::Error, "cannot replace " + SettingsFile().string()));
+  EXPECT_EQ(EntriesOf(_directory.Path()),
+            (std::set<std::string>{"aside", "settings.json", "settings.lock"}))
+      << "the temporary file is removed";
+  fs::remove(SettingsFile());
+  fs::rename(_directory.Path() / "aside", SettingsFile());
   EXPECT_EQ(ReadFile(SettingsFile()), before);
 
   // Once the way is clear, the next write saves everything held in memory.
-  fs::remove(_directory.Path() / "settings.json.tmp");
   store.SetString("Sound", "on");
   EXPECT_EQ(notified, 1);
   FileSettingsStore reopened(_directory.Path());
@@ -334,15 +342,71 @@ INSTANTIATE_TEST_SUITE_P(Links, LinkedSettingsFile,
                            return std::string(tested.param.name);
                          });
 
-TEST_F(FileSettingsStoreTest, TemporaryFileOfAKilledRunIsRemovedAtStart) {
+TEST_F(FileSettingsStoreTest, TemporaryFilesOfAKilledRunAreRemovedAtStart) {
   WriteFile(SettingsFile(), R"({"Progress":"kept"})");
-  WriteFile(_directory.Path() / "settings.json.tmp", R"({"Progress":"half)");
+  for (const char* name : {"settings.json.tmp", "settings.json.tmp-12-3", "settings.json.previous.tmp-12-4"})
+    WriteFile(_directory.Path() / name, R"({"Progress":"half)");
+  // Names that only look like ours, and a directory with our name, stay.
+  WriteFile(_directory.Path() / "settings.json.tmp-notes", "mine");
+  fs::create_directory(_directory.Path() / "settings.json.tmp-1-1");
 
   FileSettingsStore store(_directory.Path());
 
   EXPECT_EQ(store.GetString("Progress"), "kept");
-  EXPECT_EQ(EntriesOf(_directory.Path()), std::set<std::string>{"settings.json"});
+  EXPECT_EQ(EntriesOf(_directory.Path()), (std::set<std::string>{"settings.json", "settings.json.tmp-1-1",
+                                                                 "settings.json.tmp-notes", "settings.lock"}));
   EXPECT_TRUE(_log.Lines().empty());
+}
+
+// A link or a directory where older versions put the temporary file is nobody's way: saves go on, and
+// never write through the link.
+TEST_F(FileSettingsStoreTest, ALinkOrDirectoryAtTheOldTemporaryNameIsLeftAlone) {
+  const fs::path outside = _directory.Path() / "outside.txt";
+  WriteFile(outside, "not the game's");
+  fs::create_directory(_directory.Path() / "data");
+  fs::create_symlink(outside, _directory.Path() / "data" / "settings.json.tmp");
+  fs::create_directory(_directory.Path() / "data" / "settings.json.previous.tmp");
+
+  FileSettingsStore store(_directory.Path() / "data");
+  store.SetString("Progress", "1");
+  store.SetString("Progress", "2");
+
+  EXPECT_EQ(ReadFile(outside), "not the game's");
+  EXPECT_EQ(FileSettingsStore(_directory.Path() / "data").GetString("Progress"), "2");
+  EXPECT_EQ(ReadFile(_directory.Path() / "data" / "settings.json.previous"), R"({"Progress":"1"})");
+  EXPECT_FALSE(_log.Contains(LogLevel::Error, ""));
+}
+
+// A second copy of the game on the same folder reads and writes nothing, and says who holds it.
+TEST_F(FileSettingsStoreTest, AnotherProcessOnTheSameFolderIsRefused) {
+  FileSettingsStore store(_directory.Path());
+  store.SetString("Progress", "mine");
+  const std::set<std::string> before = EntriesOf(_directory.Path());
+  const std::string text = ReadFile(SettingsFile());
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int code = 1;
+    try {
+      FileSettingsStore second(_directory.Path());
+    } catch (const DataFolderInUse& e) {
+      const std::string message = e.what();
+      code = message.find("in use by another copy of the game (process " + std::to_string(::getppid()) + ")") !=
+                     std::string::npos
+                 ? 0
+                 : 2;
+    } catch (...) {
+      code = 3;
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused, 2: the message names no process";
+  EXPECT_EQ(EntriesOf(_directory.Path()), before);
+  EXPECT_EQ(ReadFile(SettingsFile()), text);
 }
 
 } // namespace
