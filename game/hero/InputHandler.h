@@ -23,6 +23,8 @@ public:
   float BlendValue() const { return _blendValue; }
   // x and y of the last floor hit under a steering finger; (0, 0) before the first.
   glm::vec2 RaycastHitPosition() const { return _raycastHitPosition; }
+  // A touch that began on the hero is held on the input surface: the finger steers.
+  bool IsSteering() const { return _isPointerDown && _onPlayer; }
 
 private:
   static constexpr float RayLength = 100.0f;        // world units

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace vx {
+class SceneObject;
+}
+
+namespace voltrix {
+
+class InputHandler;
+
+// Sits beside the level's input handler and shows "drag the robot" until the player first steers, once
+// per device: the first steer is kept under a settings-store key of its own, so the progress and settings
+// records stay as they are.
+class SteerHint final : public vx::Component {
+public:
+  static constexpr const char* StoreKey = "SteerHint";
+  static constexpr const char* LearnedValue = "learned";
+
+  void Configure(vx::ConfigReader& config) override;
+  void OnStarted() override;
+  void OnFrame() override;
+
+private:
+  InputHandler* _inputHandler = nullptr; // on the same object
+  vx::SceneObject* _hint = nullptr;      // a child: the text shown
+};
+
+} // namespace voltrix
