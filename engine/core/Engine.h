@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Scenes.h"
+#include "engine/core/ScreenInsets.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -70,6 +71,10 @@ public:
   int ScreenWidth() const { return _config.screenWidth; }
   int ScreenHeight() const { return _config.screenHeight; }
   void SetScreenSize(int width, int height);
+  // Where buttons and texts may go (UI canvases lay their children out inside it); the world and the
+  // backdrops of windows still fill the whole screen. Fitted to the screen (ScreenInsets::FittedTo).
+  ScreenInsets SafeArea() const { return _safeArea.FittedTo(_config.screenWidth, _config.screenHeight); }
+  void SetSafeArea(ScreenInsets insets) { _safeArea = insets; }
 
   // Whether the player is with the game: false from a focus loss (another window in front, the app sent
   // to the background) until the focus comes back. What counts down in real time waits meanwhile.
@@ -95,6 +100,7 @@ private:
 
   CurrentSlot _current;
   EngineConfig _config;
+  ScreenInsets _safeArea; // screen pixels, as given
   Clock _clock;
   World _world;
   TaskScheduler _tasks;

@@ -1,5 +1,6 @@
 #pragma once
-// UICanvas: the root of a tree of UI objects, covering the whole reference screen. Within a canvas, UI
+// UICanvas: the root of a tree of UI objects, laid out in the screen's safe area (ReferenceScreen; a
+// bleeding UIRect reaches beyond it). Within a canvas, UI
 // objects draw and take touches in hierarchy order (later siblings, and children, on top of earlier ones).
 // Canvases with a higher sort order are above those with a lower one; equal orders follow the hierarchy.
 // A canvas inside another canvas is an ordinary part of the outer one (its sort order is not used).

@@ -13,6 +13,7 @@ void UIRect::Configure(ConfigReader& reader) {
   reader.Field("pivot", _pivot);
   reader.Field("size", _size);
   reader.Field("position", _position);
+  reader.Field("bleed", _bleed);
 }
 
 PixelRect UIRect::Place(const PixelRect& parent) const {

@@ -12,7 +12,12 @@
 // carries a UICanvas (whose own UIRect, if any, is ignored) or above the topmost UI object. The Transform's
 // position and scale do not move UI objects.
 //
-// Template fields: "anchorMin", "anchorMax", "pivot", "size", "position": [x, y].
+// A rect that bleeds reaches over the screen's cut-outs (ReferenceScreen): each of its edges that lies on the
+// safe area's edge, or beyond it, is carried out to the screen's edge. It draws and takes touches over that
+// larger rect, while its children are still laid out in the rect inside the safe area: a window's dimmed
+// backdrop covers the whole screen, its buttons keep out of the notch.
+//
+// Template fields: "anchorMin", "anchorMax", "pivot", "size", "position": [x, y]; "bleed": bool (false).
 
 #include <glm/glm.hpp>
 
@@ -38,6 +43,9 @@ public:
   glm::vec2 Position() const { return _position; }
   void SetPosition(glm::vec2 position) { _position = position; }
 
+  bool Bleeds() const { return _bleed; }
+  void SetBleed(bool bleed) { _bleed = bleed; }
+
   // This rect inside a parent rectangle.
   PixelRect Place(const PixelRect& parent) const;
 
@@ -47,6 +55,7 @@ private:
   glm::vec2 _pivot{0.5f};
   glm::vec2 _size{100.0f};   // reference pixels added to the anchor box's size
   glm::vec2 _position{0.0f}; // reference pixels from the anchor box's pivot point
+  bool _bleed = false;
 };
 
 } // namespace vx

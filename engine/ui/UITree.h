@@ -16,7 +16,7 @@ namespace vx {
 
 struct UINode {
   SceneObject* object;
-  PixelRect rect;            // reference pixels
+  PixelRect rect;            // reference pixels, as drawn and touched (a bleeding rect reaches the screen's edges)
   CanvasGroup::Effect group; // the groups from the canvas down to this object, itself included
   const UICanvas* canvas;    // the outermost canvas the node is drawn with
   float scale = 1.0f;        // the x scales of its transform and its ancestors' below the canvas: text grows with it
@@ -40,17 +40,19 @@ private:
   static void WalkFrom(SceneObject& object, const PixelRect& parentRect, const CanvasGroup::Effect& parentGroup,
                        const UICanvas* canvas, float parentScale, Visit& visit) {
     if (!object.ActiveInHierarchy()) return;
-    UINode node{&object, UILayout::RectIn(object, parentRect), parentGroup, canvas, parentScale};
+    PixelRect laidOut = UILayout::RectIn(object, parentRect);
+    float scale = parentScale;
     // A scaled element (a punch) grows about its centre, and its children are laid out in what it became.
     const float own = object.GetComponent<UICanvas>() != nullptr ? 1.0f : object.GetTransform().LocalScale().x;
     if (own != 1.0f) {
-      node.rect = {node.rect.Center() - node.rect.size * (own * 0.5f), node.rect.size * own};
-      node.scale *= own;
+      laidOut = {laidOut.Center() - laidOut.size * (own * 0.5f), laidOut.size * own};
+      scale *= own;
     }
+    UINode node{&object, UILayout::DrawnRect(object, laidOut), parentGroup, canvas, scale};
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>()) group->ApplyTo(node.group);
     if (!visit(static_cast<const UINode&>(node))) return;
     for (Transform* child : object.GetTransform().Children())
-      WalkFrom(child->Owner(), node.rect, node.group, canvas, node.scale, visit);
+      WalkFrom(child->Owner(), laidOut, node.group, canvas, node.scale, visit);
   }
 };
 

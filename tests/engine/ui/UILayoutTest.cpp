@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/ScreenInsets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
@@ -84,6 +85,77 @@ TEST_F(UILayoutTest, NestedRectsFollowTheCanvasAndMapToScreensOfAnyShape) {
     EXPECT_FLOAT_EQ(back.y, 310.0f - s.offset.y / s.scale);
   }
   EXPECT_FALSE(UILayout::ScreenCenterOf(world().CreateObject("not ui"), engine()));
+}
+
+// A phone with cut-outs: the canvas lays out in the safe area, which always holds the whole reference screen,
+// and a bleeding backdrop reaches the screen's edges while its children keep inside.
+TEST_F(UILayoutTest, CanvasesLayOutInTheSafeAreaAndABleedingBackdropFillsTheScreen) {
+  SceneObject& ui = Canvas("ui");
+  SceneObject& backdrop = world().CreateObject("backdrop", &ui.GetTransform());
+  UIRect& backdropRect = backdrop.AddComponent<UIRect>();
+  backdropRect.SetAnchors({0, 0}, {1, 1});
+  backdropRect.SetSize({0, 0});
+  backdropRect.SetBleed(true);
+  backdrop.AddComponent<Image>();
+  Record(backdrop);
+  SceneObject& corner = Element("corner", backdrop, {0, 0}, {100, 100}); // the top-left corner of the safe area
+  Record(corner);
+  SceneObject& bottom = world().CreateObject("bottom", &backdrop.GetTransform());
+  UIRect& bottomRect = bottom.AddComponent<UIRect>();
+  bottomRect.SetAnchors({0.5f, 1}, {0.5f, 1});
+  bottomRect.SetPivot({0.5f, 1});
+  bottomRect.SetSize({200, 100});
+
+  struct Screen {
+    const char* name;
+    int width, height;
+    ScreenInsets safeArea;
+    PixelRect safe; // screen pixels
+  };
+  const Screen screens[] = {
+      {"9:16", 1080, 1920, {}, {{0, 0}, {1080, 1920}}},
+      {"20:9 with a notch and a gesture bar", 1080, 2400, {90, 0, 60, 0}, {{0, 90}, {1080, 2250}}},
+      {"3:4 with a notch", 1536, 2048, {90, 0, 60, 0}, {{0, 90}, {1536, 1898}}},
+      {"landscape with a side notch", 2400, 1080, {0, 40, 0, 120}, {{120, 0}, {2240, 1080}}},
+  };
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(s.name);
+    engine().SetScreenSize(s.width, s.height);
+    engine().SetSafeArea(s.safeArea);
+    const ReferenceScreen screen = ReferenceScreen::Of(engine());
+    const PixelRect safe = screen.ToScreen(ReferenceScreen::Rect());
+    EXPECT_NEAR(safe.min.x, s.safe.min.x, 0.01f);
+    EXPECT_NEAR(safe.min.y, s.safe.min.y, 0.01f);
+    EXPECT_NEAR(safe.size.x, s.safe.size.x, 0.01f);
+    EXPECT_NEAR(safe.size.y, s.safe.size.y, 0.01f);
+    EXPECT_GE(ReferenceScreen::Rect().size.x, ReferenceScreen::Width - 0.01f);
+    EXPECT_GE(ReferenceScreen::Rect().size.y, ReferenceScreen::Height - 0.01f);
+
+    const glm::vec2 cornerAt = *UILayout::ScreenCenterOf(corner, engine()) - glm::vec2(50.0f * screen.Scale());
+    EXPECT_NEAR(cornerAt.x, s.safe.min.x, 0.01f);
+    EXPECT_NEAR(cornerAt.y, s.safe.min.y, 0.01f);
+    const float bottomEdge = UILayout::ScreenCenterOf(bottom, engine())->y + 50.0f * screen.Scale();
+    EXPECT_NEAR(bottomEdge, s.safe.Max().y, 0.01f);
+
+    // The backdrop takes a touch in the cut-outs and in the screen's last pixel.
+    log.clear();
+    for (const glm::vec2 at : {glm::vec2(static_cast<float>(s.width) * 0.5f, 1.0f),
+                               glm::vec2(static_cast<float>(s.width) - 1.0f, static_cast<float>(s.height) - 1.0f)}) {
+      engine().GetInput().QueuePress(at);
+      engine().GetInput().QueueRelease(at);
+      RunFrames(1);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"backdrop:down", "backdrop:up", "backdrop:click", "backdrop:down",
+                                             "backdrop:up", "backdrop:click"}));
+  }
+}
+
+// Insets that would leave no safe area are cut down to half the screen across, in proportion.
+TEST(ScreenInsetsFit, NoneNegativeAndAtMostHalfTheScreenAcross) {
+  EXPECT_EQ((ScreenInsets{90, 0, 60, 0}.FittedTo(1080, 2400)), (ScreenInsets{90, 0, 60, 0}));
+  EXPECT_EQ((ScreenInsets{-5, 10, 0, -1}.FittedTo(100, 100)), (ScreenInsets{0, 10, 0, 0}));
+  EXPECT_EQ((ScreenInsets{3000, 0, 1000, 0}.FittedTo(1080, 2400)), (ScreenInsets{900, 0, 300, 0}));
+  EXPECT_EQ((ScreenInsets{0, 4096, 0, 4096}.FittedTo(1080, 2400)), (ScreenInsets{0, 270, 0, 270}));
 }
 
 class UITemplates : public test::EngineFixture {
