@@ -60,14 +60,17 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-  return glm::perspectiveLH_NO(glm::radians(_fieldOfView), Aspect(), _near, _far);
+  glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(_fieldOfView), Aspect(), _near, _far);
+  // The shift moves clip-space y by the share of the half-height, in proportion to the depth (clip w).
+  projection[2][1] = -_lensShift;
+  return projection;
 }
 
 glm::vec3 Camera::ViewportToCameraSpace(glm::vec3 viewport) const {
   const float halfHeight = std::tan(glm::radians(_fieldOfView) * 0.5f); // at depth 1
   const float halfWidth = halfHeight * Aspect();
   const float x = (viewport.x * 2.0f - 1.0f) * halfWidth;
-  const float y = (viewport.y * 2.0f - 1.0f) * halfHeight;
+  const float y = (viewport.y * 2.0f - 1.0f + _lensShift) * halfHeight;
   return {x * viewport.z, y * viewport.z, viewport.z};
 }
 
@@ -82,7 +85,8 @@ glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
   const float depth = std::abs(local.z) < kMinDepth ? std::copysign(kMinDepth, local.z) : local.z;
   const float halfHeight = std::tan(glm::radians(_fieldOfView) * 0.5f);
   const float halfWidth = halfHeight * Aspect();
-  return {(local.x / (depth * halfWidth) + 1.0f) * 0.5f, (local.y / (depth * halfHeight) + 1.0f) * 0.5f, local.z};
+  return {(local.x / (depth * halfWidth) + 1.0f) * 0.5f, (local.y / (depth * halfHeight) - _lensShift + 1.0f) * 0.5f,
+          local.z};
 }
 
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {

@@ -33,6 +33,11 @@ public:
 
   float FieldOfView() const { return _fieldOfView; } // degrees, vertical
   void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+  // How far the picture's centre sits above the view direction, as a share of the picture's half-height
+  // (0: centred, the default). The view direction stays; the picture shows more above it (or below, when
+  // negative), as a lens shifted in its mount would.
+  float LensShift() const { return _lensShift; }
+  void SetLensShift(float share) { _lensShift = share; }
   float NearClip() const { return _near; }
   float FarClip() const { return _far; }
   void SetClipPlanes(float nearDistance, float farDistance);
@@ -59,6 +64,7 @@ private:
   glm::vec3 ViewportToCameraSpace(glm::vec3 viewport) const;
 
   float _fieldOfView = 60.0f; // degrees
+  float _lensShift = 0.0f;    // share of the half-height
   float _near = 0.3f;         // world units
   float _far = 1000.0f;       // world units
   bool _main = true;

@@ -37,19 +37,23 @@ TEST_F(Cameras, WorldAxesShowRightUpAndAheadOnScreen) {
 }
 
 TEST_F(Cameras, ConversionsAndMatricesAgreeForAnyPlacementAndScreen) {
-  // The level camera sits behind and above the hero, pitched down at the road; the lobby's looks level.
+  // The level camera sits behind and above the hero, pitched down at the road, its lens shifted up on a
+  // long phone; the lobby's looks level.
   struct Case {
     glm::vec3 position;
     glm::vec3 euler;
     int width, height;
+    float lensShift;
   };
-  const Case cases[] = {{{0.0f, 6.0f, -8.0f}, {25.0f, 0.0f, 0.0f}, 540, 960},
-                        {{2.0f, 1.0f, 3.0f}, {-10.0f, 30.0f, 5.0f}, 1080, 1920},
-                        {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 800, 600}};
+  const Case cases[] = {{{0.0f, 6.0f, -8.0f}, {25.0f, 0.0f, 0.0f}, 540, 960, 0.0f},
+                        {{0.0f, 9.0f, -15.0f}, {14.0f, 0.0f, 0.0f}, 1080, 2520, 0.15f},
+                        {{2.0f, 1.0f, 3.0f}, {-10.0f, 30.0f, 5.0f}, 1080, 1920, -0.3f},
+                        {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 800, 600, 0.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
     engine().SetScreenSize(c.width, c.height);
     Camera& camera = Make("camera", c.position, c.euler);
+    camera.SetLensShift(c.lensShift);
     const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     for (const glm::vec3 viewport :
          {glm::vec3(0.5f, 0.5f, 10.0f), glm::vec3(0.0f, 0.0f, 20.0f), glm::vec3(0.9f, 0.2f, 3.0f)}) {

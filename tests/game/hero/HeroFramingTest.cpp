@@ -21,11 +21,11 @@
 namespace voltrix {
 namespace {
 
-using test::Screen;
+using test::Display;
 
 // Where the level's camera shows the robot, measured on the real level: the screen box of every mesh of
 // the robot (its rig, not the shadow under it), from the camera and the meshes' unit-cube bounds.
-class HeroFraming : public test::GameFixture, public ::testing::WithParamInterface<Screen> {
+class HeroFraming : public test::GameFixture, public ::testing::WithParamInterface<Display> {
 protected:
   struct Box {
     glm::vec2 min{1e9f}, max{-1e9f};
@@ -33,6 +33,7 @@ protected:
 
   void SetUp() override {
     engine().SetScreenSize(GetParam().width, GetParam().height);
+    engine().SetSafeArea(GetParam().safeArea); // the world draws under the cut-outs: the framing is the same
     Boot();
     RunFrames(2);
     vx::SceneObject* play = nullptr;
@@ -141,9 +142,8 @@ TEST_P(HeroFraming, ADragStartingBesideTheRobotSteersIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HeroFraming,
-                         ::testing::Values(Screen{"Phone16x9", 540, 960}, Screen{"Phone20x9", 1080, 2400}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, HeroFraming, ::testing::ValuesIn(test::PortraitDisplays()),
+                         [](const auto& test) { return test.param.name; });
 
 } // namespace
 } // namespace voltrix

@@ -15,14 +15,15 @@
 namespace voltrix {
 namespace {
 
-using test::Screen;
+using test::Display;
 
-// The lobby on phones from 16:9 to 20:9: the robot stands between the subtitle and the play button,
-// and the settings button keeps to the screen's top edge.
-class LobbyLayout : public test::GameFixture, public ::testing::WithParamInterface<Screen> {
+// The lobby on every portrait shape from a 3:4 tablet to a 9:21 phone: the robot stands between the subtitle
+// and the play button, and the settings button keeps to the top edge of the safe area.
+class LobbyLayout : public test::GameFixture, public ::testing::WithParamInterface<Display> {
 protected:
   void SetUp() override {
     engine().SetScreenSize(GetParam().width, GetParam().height);
+    engine().SetSafeArea(GetParam().safeArea);
     Boot();
     RunSeconds(1.0f);
   }
@@ -63,12 +64,12 @@ TEST_P(LobbyLayout, TheRobotStandsBetweenTheSubtitleAndThePlayButton) {
   EXPECT_GT(robot.x, OnScreen(Named("Subtitle")).Max().y) << "the antenna clears the subtitle";
   EXPECT_GT(OnScreen(Named("PlayButton")).Center().y, robot.x + (robot.y - robot.x) * 0.8f)
       << "the play button covers at most the wheel";
-  EXPECT_NEAR(OnScreen(Named("SettingsButton")).min.y, 40.0f * vx::ReferenceScreen::Of(engine()).Scale(), 1.0f);
+  EXPECT_NEAR(OnScreen(Named("SettingsButton")).min.y,
+              static_cast<float>(GetParam().safeArea.top) + 40.0f * vx::ReferenceScreen::Of(engine()).Scale(), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, LobbyLayout,
-                         ::testing::Values(Screen{"Wide16x9", 540, 960}, Screen{"Tall20x9", 1080, 2400}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, LobbyLayout, ::testing::ValuesIn(test::PortraitDisplays()),
+                         [](const auto& test) { return test.param.name; });
 
 } // namespace
 } // namespace voltrix
