@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/core/ScreenFit.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
@@ -35,9 +36,12 @@ GameHost::GameHost(const Options& options, std::vector<std::string> systemLocale
     : _options(options), _systemLocales(std::move(systemLocales)) {
   vx::EngineConfig config;
   config.assetsDirectory = AssetsDirectory(options);
-  config.screenWidth = options.width;
-  config.screenHeight = options.height;
+  // Laid out as the window lays out a framebuffer of that size, so a headless picture is what a player sees.
+  const ScreenFit fit = FitScreen({options.width, options.height}, options.safeArea.value_or(vx::ScreenInsets{}));
+  config.screenWidth = fit.viewport.width;
+  config.screenHeight = fit.viewport.height;
   _engine = std::make_unique<vx::Engine>(config);
+  _engine->SetSafeArea(fit.safeArea);
 
   if (!store) {
     if (options.dataDir.empty())

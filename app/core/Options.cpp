@@ -67,6 +67,35 @@ CLI::Validator PlatformName() {
       "");
 }
 
+// Four whole numbers of pixels, 0 to kMostInset each, split by commas: "TOP,RIGHT,BOTTOM,LEFT".
+constexpr int kMostInset = 4096; // pixels
+std::optional<vx::ScreenInsets> ParseInsets(const std::string& text) {
+  int values[4] = {};
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) {
+      if (at == end || *at != ',') return std::nullopt;
+      ++at;
+    }
+    const auto [next, ec] = std::from_chars(at, end, values[i]);
+    if (ec != std::errc() || next == at || values[i] < 0 || values[i] > kMostInset) return std::nullopt;
+    at = next;
+  }
+  if (at != end) return std::nullopt;
+  return vx::ScreenInsets{values[0], values[1], values[2], values[3]};
+}
+
+CLI::Validator Insets() {
+  return CLI::Validator(
+      [](std::string& text) {
+        return ParseInsets(text) ? std::string()
+                                 : "needs TOP,RIGHT,BOTTOM,LEFT in whole pixels (0.." + std::to_string(kMostInset) +
+                                       " each), not '" + Printable(text) + "'";
+      },
+      "");
+}
+
 // Names a flag's value in the help and in the error for a missing one ("1 required DIR missing").
 CLI::Option* Named(CLI::Option* flag, const char* value) { return flag->type_name(value)->option_text(value); }
 
@@ -86,6 +115,11 @@ void DeclareFlags(CLI::App& cli, Options& o) {
       ->transform(WholeNumber(16, 16384, "needs a size in pixels (16..16384)"));
   Named(cli.add_option("--height", o.height, "screen height in pixels (default 960)"), "H")
       ->transform(WholeNumber(16, 16384, "needs a size in pixels (16..16384)"));
+  Named(cli.add_option_function<std::string>(
+            "--safe-area", [&o](const std::string& text) { o.safeArea = ParseInsets(text); },
+            "keep buttons and texts this far in from the screen's edges (default: the phone's own, else none)"),
+        "T,R,B,L")
+      ->check(Insets());
   Named(cli.add_option("--dt", o.dt, "headless frame time (default 1/60)"), "SECONDS")
       ->check(Real([](double dt) { return dt >= kMinFrameTime && dt <= 1; },
                    "needs a frame time in seconds (0.0001 <= dt <= 1)"));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScreenInsets.h"
+
 namespace voltrix::app {
 
 struct Options {
@@ -16,6 +18,9 @@ struct Options {
   std::optional<std::uint64_t> frames;
   int width = 540; // screen pixels
   int height = 960;
+  // The screen's safe area (pixels in from the top, right, bottom and left edge, in the unit of --width):
+  // none given, the display's own on a phone and none elsewhere.
+  std::optional<vx::ScreenInsets> safeArea;
   double dt = 1.0 / 60.0; // headless frame time, seconds
   std::optional<std::uint32_t> seed;
   std::string scriptFile;

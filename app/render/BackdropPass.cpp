@@ -76,9 +76,12 @@ vec3 Sky(float above, vec2 pixel) {
   vec3 color = mix(uHorizonColor, uTop, pow(t, 0.55));
   // The glow of the city beyond the road: a bright band on the horizon and a wide soft one above.
   color += uHorizonColor * (0.55 * exp(-above * 14.0) + 0.25 * exp(-above * 3.0));
-  // Stars: a few faint points high up, fading out towards the horizon.
-  vec2 starCell = floor(pixel / max(uPixels.y / 320.0, 1.0) / 3.0);
-  float star = step(0.9985, Hash(starCell)) * smoothstep(0.3, 0.85, t);
+  // Stars: a few faint points high up, fading out towards the horizon. A star is a small round dot in the
+  // middle of its cell: a cell filled edge to edge reads as a square patch on a large screen.
+  vec2 starGrid = pixel / max(uPixels.y / 320.0, 1.0) / 3.0;
+  vec2 starCell = floor(starGrid);
+  float starDot = 1.0 - smoothstep(0.12, 0.2, length(fract(starGrid) - 0.5));
+  float star = step(0.9985, Hash(starCell)) * smoothstep(0.3, 0.85, t) * starDot;
   return color + vec3(0.7, 0.78, 1.0) * star * (0.15 + 0.35 * Hash(starCell + 7.0));
 }
 

@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/ui/ReferenceScreen.h"
+
 namespace voltrix::app {
 
 class UiPass;
@@ -10,8 +12,8 @@ class UiPass;
 class OverlayLayer {
 public:
   virtual ~OverlayLayer() = default;
-  // Adds quads in viewport pixels; `referenceScale` is viewport pixels per reference pixel.
-  virtual void AddTo(UiPass& ui, glm::vec2 viewportPixels, float referenceScale) = 0;
+  // Adds quads in viewport pixels; `screen` places the reference screen and the safe area in the viewport.
+  virtual void AddTo(UiPass& ui, const vx::ReferenceScreen& screen) = 0;
 };
 
 } // namespace voltrix::app

@@ -81,7 +81,7 @@ void Renderer::Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, con
   }
 
   _ui.Collect(engine);
-  if (_overlay != nullptr) _overlay->AddTo(_ui, pixels, vx::ReferenceScreen::Of(engine).Scale());
+  if (_overlay != nullptr) _overlay->AddTo(_ui, vx::ReferenceScreen::Of(engine));
   _ui.Draw(_look, pixels);
 
   // The bars around the game (if any show), then the game.

@@ -15,12 +15,13 @@ namespace voltrix::app {
 
 class VideoAdOverlay final : public OverlayLayer {
 public:
-  // The skip button, in reference pixels (1080 x 1920); the window's input tests taps against it.
-  static vx::PixelRect SkipButtonRect();
+  // The skip button on `screen`, in reference pixels (ReferenceScreen.h); the window's input tests taps
+  // against it. It keeps to the bottom-right corner of the safe area, the countdown to the top-right one.
+  static vx::PixelRect SkipButtonRect(const vx::ReferenceScreen& screen);
 
   explicit VideoAdOverlay(const vx::AdsNetwork& network) : _network(network) {}
 
-  void AddTo(UiPass& ui, glm::vec2 viewportPixels, float referenceScale) override;
+  void AddTo(UiPass& ui, const vx::ReferenceScreen& screen) override;
 
 private:
   const vx::AdsNetwork& _network;

@@ -1,5 +1,7 @@
 #include "app/sdl/SdlWindow.h"
 
+#include <algorithm>
+
 #include <SDL2/SDL.h>
 
 #include <stdexcept>
@@ -63,6 +65,21 @@ glm::ivec2 SdlWindow::PointSize() const {
   glm::ivec2 size{0};
   SDL_GetWindowSize(_window, &size.x, &size.y);
   return size;
+}
+
+std::optional<vx::ScreenInsets> SdlWindow::DisplaySafeArea() const {
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+  const int display = SDL_GetWindowDisplayIndex(_window);
+  SDL_Rect usable{};
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return std::nullopt;
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(_window, &x, &y);
+  const glm::ivec2 size = PointSize();
+  return vx::ScreenInsets{std::max(usable.y - y, 0), std::max(x + size.x - usable.x - usable.w, 0),
+                          std::max(y + size.y - usable.y - usable.h, 0), std::max(usable.x - x, 0)};
+#else
+  return std::nullopt;
+#endif
 }
 
 std::uint32_t SdlWindow::Id() const { return SDL_GetWindowID(_window); }

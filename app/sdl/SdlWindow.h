@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
+
+#include "engine/core/ScreenInsets.h"
 
 struct SDL_Window;
 
@@ -21,6 +24,9 @@ public:
 
   glm::ivec2 DrawableSize() const; // framebuffer pixels
   glm::ivec2 PointSize() const;    // screen points, the unit of mouse events
+  // The part of the window a phone's notch, rounded corners or system bars leave free, in screen points: what
+  // the display keeps of the window's bounds as usable. Nothing on a desktop, whose windows have none.
+  std::optional<vx::ScreenInsets> DisplaySafeArea() const;
   std::uint32_t Id() const;
   // Whether swaps wait for the display; when not, the loop paces itself.
   bool Vsync() const { return _vsync; }

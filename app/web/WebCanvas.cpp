@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace voltrix::app {
@@ -15,6 +16,14 @@ EM_JS(void, voltrix_canvas_origin, (const char* selector, float* x, float* y), {
   const rect = document.querySelector(UTF8ToString(selector)).getBoundingClientRect();
   HEAPF32[x >> 2] = rect.left;
   HEAPF32[y >> 2] = rect.top;
+});
+
+// The page's safe area in CSS pixels: the probe's padding is env(safe-area-inset-*) (0 without a notch).
+EM_JS(void, voltrix_safe_area, (const char* selector, float* insets), {
+  const probe = document.querySelector(UTF8ToString(selector));
+  const style = probe ? getComputedStyle(probe) : null;
+  const sides = ["paddingTop", "paddingRight", "paddingBottom", "paddingLeft"];
+  for (let i = 0; i < 4; ++i) HEAPF32[(insets >> 2) + i] = style ? (parseFloat(style[sides[i]]) || 0) : 0;
 });
 // clang-format on
 
@@ -30,10 +39,30 @@ bool WebCanvas::Fit() {
                         static_cast<int>(std::lround(cssHeight * density)));
   if (cssWidth > 0.0 && cssHeight > 0.0)
     _scale = glm::vec2(static_cast<float>(size.x / cssWidth), static_cast<float>(size.y / cssHeight));
-  if (size == _size) return false;
-  _size = size;
-  emscripten_set_canvas_element_size(kSelector, size.x, size.y);
+  float css[4] = {};
+  voltrix_safe_area(kSafeAreaSelector, css);
+  // The canvas fills the page, so the page's insets are the canvas's, less what lies outside it.
+  const vx::ScreenInsets safeArea{
+      static_cast<int>(std::lround(std::max(css[0] - _origin.y, 0.0f) * _scale.y)),
+      static_cast<int>(std::lround(std::max(css[1], 0.0f) * _scale.x)),
+      static_cast<int>(std::lround(std::max(css[2], 0.0f) * _scale.y)),
+      static_cast<int>(std::lround(std::max(css[3] - _origin.x, 0.0f) * _scale.x)),
+  };
+  if (size == _size && safeArea == _safeArea) return false;
+  _safeArea = safeArea;
+  if (size != _size) {
+    _size = size;
+    emscripten_set_canvas_element_size(kSelector, size.x, size.y);
+  }
   return true;
+}
+
+vx::ScreenInsets WebCanvas::InPixels(const vx::ScreenInsets& css) const {
+  const auto scaled = [](int value, float scale) {
+    return static_cast<int>(std::lround(static_cast<float>(value) * scale));
+  };
+  return {scaled(css.top, _scale.y), scaled(css.right, _scale.x), scaled(css.bottom, _scale.y),
+          scaled(css.left, _scale.x)};
 }
 
 glm::vec2 WebCanvas::ToFramebuffer(glm::vec2 client) const { return (client - _origin) * _scale; }

@@ -7,7 +7,7 @@
 
 #include "app/headless/ObjectPath.h"
 #include "app/render/GlErrors.h"
-#include "app/render/Letterbox.h"
+#include "app/core/ScreenFit.h"
 #include "app/window/FramePacer.h"
 #include "app/core/BackKey.h"
 #include "app/core/PauseOnFocusLoss.h"
@@ -98,11 +98,15 @@ bool WebRun::Frame(double nowMilliseconds) {
 
 void WebRun::FitViewport() {
   if (!_canvas.Fit()) return;
-  const glm::ivec2 size = _canvas.Size();
-  _viewport = FitLetterbox(size.x, size.y);
+  // The command line's safe area (in CSS pixels), else the page's own (CSS env(safe-area-inset-*)).
+  const vx::ScreenInsets safeArea = _options.safeArea ? _canvas.InPixels(*_options.safeArea) : _canvas.SafeArea();
+  const ScreenFit fit = FitScreen(_canvas.Size(), safeArea);
+  _viewport = fit.viewport;
   _router.SetViewport(_viewport);
   // The engine's screen is the game's viewport: input, cameras and the UI all work in its pixels.
-  if (!_viewport.IsEmpty()) _host.Engine().SetScreenSize(_viewport.width, _viewport.height);
+  if (_viewport.IsEmpty()) return;
+  _host.Engine().SetScreenSize(_viewport.width, _viewport.height);
+  _host.Engine().SetSafeArea(fit.safeArea);
 }
 
 void WebRun::OnHidden() {

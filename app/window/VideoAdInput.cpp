@@ -25,8 +25,8 @@ VideoAdInput::Release VideoAdInput::JudgeRelease(const vx::Engine& engine, glm::
   const vx::AdVideo* video = _network.ShowingVideo();
   if (video == nullptr) return {pressed, Tap::None}; // the video ended under the finger: its release goes nowhere
   if (!pressed) return {true, Tap::None};
-  const glm::vec2 reference = vx::ReferenceScreen::Of(engine).ToReference(screen);
-  const bool onSkip = video->CanSkip() && VideoAdOverlay::SkipButtonRect().Contains(reference);
+  const vx::ReferenceScreen reference = vx::ReferenceScreen::Of(engine);
+  const bool onSkip = video->CanSkip() && VideoAdOverlay::SkipButtonRect(reference).Contains(reference.ToReference(screen));
   return {true, onSkip ? Tap::Skip : Tap::Click};
 }
 

@@ -5,7 +5,7 @@
 #include "app/capture/Screenshot.h"
 #include "app/core/RunLength.h"
 #include "app/render/GlErrors.h"
-#include "app/render/Letterbox.h"
+#include "app/core/ScreenFit.h"
 #include "app/sdl/SdlHaptics.h"
 #include "app/sdl/SdlMixerAudioDevice.h"
 #include "app/sdl/SdlWindow.h"
@@ -92,11 +92,18 @@ void WindowRun::FitViewport() {
   const glm::ivec2 framebuffer = _window.DrawableSize();
   if (framebuffer == _framebuffer) return;
   _framebuffer = framebuffer;
-  _viewport = FitLetterbox(framebuffer.x, framebuffer.y);
+  // The command line's safe area, else the display's (a phone's), in the window's points.
+  const std::optional<vx::ScreenInsets> points = _options.safeArea ? _options.safeArea : _window.DisplaySafeArea();
+  const vx::ScreenInsets safeArea =
+      points ? InsetsInPixels(*points, _window.PointSize(), framebuffer) : vx::ScreenInsets{};
+  const ScreenFit fit = FitScreen(framebuffer, safeArea);
+  _viewport = fit.viewport;
   _router.SetViewport(_viewport);
   // The engine's screen is the game's viewport: input, cameras and the UI all work in its pixels.
   // (A replay sets the screen it was recorded with.)
-  if (!_viewport.IsEmpty() && !_replay.Replaying()) _input.SetScreenSize(_viewport.width, _viewport.height);
+  if (_viewport.IsEmpty()) return;
+  _host.Engine().SetSafeArea(fit.safeArea);
+  if (!_replay.Replaying()) _input.SetScreenSize(_viewport.width, _viewport.height);
 }
 
 void WindowRun::Draw() { _renderer.Draw(_host.Engine(), 0, _framebuffer, _viewport); }

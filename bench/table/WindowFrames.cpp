@@ -14,7 +14,7 @@
 
 #include "app/core/Options.h"
 #include "app/render/FontFile.h"
-#include "app/render/Letterbox.h"
+#include "app/core/ScreenFit.h"
 #include "app/render/Renderer.h"
 #include "app/sdl/SdlLibrary.h"
 #include "app/sdl/SdlWindow.h"
@@ -61,7 +61,7 @@ template <class Scene>
 void MeasureScene(Scene& scene, app::SdlWindow& window, const std::vector<std::uint8_t>& font,
                   const FrameCounts& counts, SceneFigures& figures, FrameTimes& empties) {
   const glm::ivec2 size = window.DrawableSize();
-  const app::Viewport viewport = app::FitLetterbox(size.x, size.y);
+  const app::Viewport viewport = app::FitScreen(size).viewport;
   scene.Engine().SetScreenSize(viewport.width, viewport.height);
   app::Renderer renderer(font, app::RenderLook::LoadFrom(scene.Engine().Config().assetsDirectory));
   const auto frame = [&] {

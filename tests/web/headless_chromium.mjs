@@ -28,8 +28,9 @@ function chromiumFlags() {
 }
 
 // Serves `pageDir` on loopback and opens it in a fresh profile: { page, lines, errors, close }. `lines`
-// collects the console (the game's trace), `errors` the page's uncaught errors.
-export async function openGamePage(pageDir, query = "") {
+// collects the console (the game's trace), `errors` the page's uncaught errors. `screen`: the viewport in
+// CSS pixels and the device pixel ratio, the window's default unless given (a phone's, say).
+export async function openGamePage(pageDir, query = "", screen = { viewport: kViewport, deviceScaleFactor: 1 }) {
   const { server, url } = await startPageServer(pageDir);
   const profile = mkdtempSync(join(tmpdir(), "voltrix-chromium-"));
   let context;
@@ -38,7 +39,8 @@ export async function openGamePage(pageDir, query = "") {
       executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
       headless: true,
       args: chromiumFlags(),
-      viewport: kViewport,
+      viewport: screen.viewport,
+      deviceScaleFactor: screen.deviceScaleFactor,
       hasTouch: true,
     });
   } catch (error) {

@@ -1,16 +1,19 @@
 // The game's page in headless Chromium: it loads its data and boots to the lobby, a tap on the play button
 // starts a run (the trace goes to the browser's console), the run is drawn on the canvas, the progress is
 // saved in the page's local storage, the loading line is gone, and Escape pauses the run and resumes it.
-//   node page_test.mjs PAGE_DIR SCREENSHOT.png
+// Then the same start on a phone's page (412 x 915 CSS pixels at a device pixel ratio of 2.6), whose run is
+// shot as well: the game fills the page edge to edge.
+//   node page_test.mjs PAGE_DIR SCREENSHOT.png PHONE_SCREENSHOT.png
 // Exits 0 on success, 1 with the reason (and the console's last lines) otherwise.
 
 import { locate, openGamePage, tapUntil, waitForLine } from "./headless_chromium.mjs";
 
-const [pageDir, screenshotFile] = process.argv.slice(2);
-if (!pageDir || !screenshotFile) {
-  console.error("usage: node page_test.mjs PAGE_DIR SCREENSHOT.png");
+const [pageDir, screenshotFile, phoneScreenshotFile] = process.argv.slice(2);
+if (!pageDir || !screenshotFile || !phoneScreenshotFile) {
+  console.error("usage: node page_test.mjs PAGE_DIR SCREENSHOT.png PHONE_SCREENSHOT.png");
   process.exit(2);
 }
+const kPhone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.6 };
 
 const kBootSeconds = 60; // a 2-core machine compiles the WebAssembly and lays out the data first
 const { page, lines, errors, close } = await openGamePage(pageDir, "?args=--trace+--seed+7");
@@ -47,4 +50,23 @@ if (failure) {
   console.error(`page test: ${failure.message}\nlast console lines:\n  ${lines.slice(-25).join("\n  ")}`);
   process.exit(1);
 }
-console.log(`page test: lobby, play, run drawn, Escape pauses and resumes; ${lines.length} console lines`);
+
+// The phone: from the lobby into a run, shot a second in.
+const phone = await openGamePage(pageDir, "?args=--trace+--seed+7", kPhone);
+try {
+  await waitForLine(phone.lines, / window Lobby open$/, kBootSeconds, phone.errors);
+  await tapUntil(phone.page, phone.lines, "LobbyWindow/PlayButton", / state LoadLevelState$/, 30, phone.errors);
+  await waitForLine(phone.lines, / state GameLoopState$/, 30, phone.errors);
+  await phone.page.waitForTimeout(1000);
+  await phone.page.screenshot({ path: phoneScreenshotFile });
+  if (phone.errors.length > 0) throw new Error("the page failed: " + phone.errors.join("; "));
+} catch (error) {
+  failure = error;
+} finally {
+  await phone.close();
+}
+if (failure) {
+  console.error(`page test on a phone: ${failure.message}\nlast console lines:\n  ${phone.lines.slice(-25).join("\n  ")}`);
+  process.exit(1);
+}
+console.log(`page test: lobby, play, run drawn, Escape pauses and resumes; ${lines.length} console lines; the phone's run drawn`);

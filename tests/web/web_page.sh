@@ -27,7 +27,7 @@ export NODE_PATH=/usr/share/nodejs
 if ! { cmake --preset web > "$dir/configure.log" 2>&1 && cmake --build build-web -j"${VOLTRIX_WEB_JOBS:-$(nproc)}" > "$dir/build.log" 2>&1; }; then
   echo "the browser build failed:"; tail -n 40 "$dir/configure.log" "$dir/build.log"; exit 1
 fi
-node tests/web/page_test.mjs build-web/page "$dir/run.png" || exit 1
+node tests/web/page_test.mjs build-web/page "$dir/run.png" "$dir/phone.png" || exit 1
 # The run on screen: a varied picture of the page's size, the road's grey across the bottom and the HUD's
 # blue pause button in the top right corner.
 if ! "$image_check" "$dir/run.png" --size 540 960 --varied 0.3 \
@@ -37,4 +37,14 @@ if ! "$image_check" "$dir/run.png" --size 540 960 --varied 0.3 \
     echo "kept the screenshot as ${TMPDIR:-/tmp}/voltrix-failed-web-run.png"
   exit 1
 fi
+# The phone's run fills its page: the picture is the page's device pixels, and neither its top rows nor its
+# bottom rows are the dark of bars or of the page behind the canvas.
+if ! "$image_check" "$dir/phone.png" --size 1071 2379 --varied 0.3 --tolerance 12 \
+    --region 0 0 1 0.01 --lacks '#05060C' 0.05 \
+    --region 0 0.99 1 1 --lacks '#05060C' 0.05; then
+  cp "$dir/phone.png" "${TMPDIR:-/tmp}/voltrix-failed-web-phone.png" 2>/dev/null &&
+    echo "kept the screenshot as ${TMPDIR:-/tmp}/voltrix-failed-web-phone.png"
+  exit 1
+fi
+[ -n "${VOLTRIX_KEEP_WEB_SHOTS:-}" ] && cp "$dir/run.png" "$dir/phone.png" "$VOLTRIX_KEEP_WEB_SHOTS/"
 echo "browser test passed"

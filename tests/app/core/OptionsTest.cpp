@@ -22,6 +22,7 @@ TEST(Options, NoFlagsGiveTheDefaults) {
   EXPECT_EQ(o.startScene, "00_Initial");
   EXPECT_TRUE(o.screenshotsAt.empty());
   EXPECT_FALSE(o.samples) << "antialiasing as the look gives for the rasteriser";
+  EXPECT_FALSE(o.safeArea) << "the phone's own safe area, or none";
 }
 
 TEST(Options, EveryFlagFillsItsField) {
@@ -30,7 +31,7 @@ TEST(Options, EveryFlagFillsItsField) {
                     "--height=200", "--dt",       "0.02",   "--seed",    "4294967295", "--script", "s.txt",
                     "--trace",      "--platform", "iphone", "--scene",   "01_Lobby",   "--assets", "a",
                     "--screenshot", "last.png",   "--font", "f.ttf",     "--mute",     "--locale", "ru",
-                    "--samples",    "0"});
+                    "--samples",    "0",          "--safe-area", "90,0,60,12"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const Options& o = *parsed.options;
   EXPECT_TRUE(o.headless);
@@ -50,6 +51,7 @@ TEST(Options, EveryFlagFillsItsField) {
   EXPECT_TRUE(o.mute);
   EXPECT_EQ(o.locale, "ru");
   EXPECT_EQ(o.samples, 0);
+  EXPECT_EQ(o.safeArea, (vx::ScreenInsets{90, 0, 60, 12}));
 }
 
 TEST(Options, TimedScreenshotsKeepTheirOrderAndALaterFlagOverridesAnEarlierOne) {
@@ -118,7 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{{"--platform", "amiga"}, "--platform: must be android, iphone or desktop"},
                     BadLine{{"--seconds", "1", "--frames", "2"}, "--seconds excludes --frames"},
                     BadLine{{"--screenshot-at", "1"}, "--screenshot-at"},
-                    BadLine{{"--screenshot-at", "-1", "a.png"}, "--screenshot-at: needs SECONDS >= 0 and a FILE"}));
+                    BadLine{{"--screenshot-at", "-1", "a.png"}, "--screenshot-at: needs SECONDS >= 0 and a FILE"},
+                    BadLine{{"--safe-area", "90,0,60"}, "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT in whole pixels (0..4096 each)"},
+                    BadLine{{"--safe-area", "90,0,60,0,0"}, "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT"},
+                    BadLine{{"--safe-area", "-1,0,0,0"}, "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT"},
+                    BadLine{{"--safe-area", "4097,0,0,0"}, "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT"},
+                    BadLine{{"--safe-area", "90, 0,60,0"}, "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT"},
+                    BadLine{{"--safe-area", "0x5,0,0,0"}, "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT"}));
 
 } // namespace
 } // namespace voltrix::app

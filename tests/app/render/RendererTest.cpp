@@ -250,10 +250,11 @@ TEST_P(RendererTest, AVideoCoversEverythingAndShowsItsSkipButtonAfterTheFirstSec
   network.Show("Rewarded_Android", &listener);
   VideoAdOverlay overlay(network);
   renderer().SetOverlay(&overlay);
-  const vx::PixelRect skip = VideoAdOverlay::SkipButtonRect();
+  const vx::ReferenceScreen screen = vx::ReferenceScreen::Of(engine());
+  const vx::PixelRect skip = VideoAdOverlay::SkipButtonRect(screen);
   // Inside the button, left of its label.
-  const glm::vec2 onSkip = (skip.min + glm::vec2(40.0f, skip.size.y * 0.5f)) /
-                           glm::vec2(vx::ReferenceScreen::Width, vx::ReferenceScreen::Height);
+  const glm::vec2 onSkip = screen.ToScreen(skip.min + glm::vec2(40.0f, skip.size.y * 0.5f)) /
+                           glm::vec2(static_cast<float>(kWidth), static_cast<float>(kHeight));
 
   Draw();
   EXPECT_FALSE(Near(At(0.5f, 0.1f), kGreen)) << "the UI is under the video";

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/render/Letterbox.h"
 #include "app/window/PointerRouter.h"
 
 namespace voltrix::app {
@@ -40,11 +39,11 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class PointerRouting : public ::testing::TestWithParam<Case> {};
 
-// A 1080 x 960 framebuffer: the 540 x 960 game sits in the middle, with 270-pixel bars left and right.
+// A 1080 x 960 framebuffer with a 540 x 960 game in the middle, 270-pixel bars left and right.
 TEST_P(PointerRouting, ReachesTheGameInViewportPixels) {
   RecordingSink sink;
   PointerRouter router(sink);
-  router.SetViewport(FitLetterbox(1080, 960));
+  router.SetViewport({270, 0, 540, 960});
   for (const PointerSample& s : GetParam().samples)
     router.Route(s);
   if (GetParam().cancelAtEnd) router.Cancel();

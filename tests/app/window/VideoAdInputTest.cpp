@@ -63,17 +63,17 @@ protected:
 using Heard = std::vector<std::string>;
 
 TEST_F(VideoAdInputTest, TouchesReachTheGameWhileNoVideoShows) {
-  EXPECT_FALSE(Tap(VideoAdOverlay::SkipButtonRect().Center()));
+  EXPECT_FALSE(Tap(VideoAdOverlay::SkipButtonRect(vx::ReferenceScreen::Of(engine())).Center()));
   EXPECT_EQ(listener.heard, Heard{});
 }
 
 TEST_F(VideoAdInputTest, TheSkipButtonWorksFromTheFirstSecondAndOtherTapsAreClicks) {
   ShowVideo();
-  EXPECT_TRUE(Tap(VideoAdOverlay::SkipButtonRect().Center())) << "before the first second: the button is not there";
+  EXPECT_TRUE(Tap(VideoAdOverlay::SkipButtonRect(vx::ReferenceScreen::Of(engine())).Center())) << "before the first second: the button is not there";
   EXPECT_TRUE(Tap({540.0f, 300.0f}));
   EXPECT_EQ(listener.heard, (Heard{"start", "click", "click"}));
   RunSeconds(1.0f);
-  EXPECT_TRUE(Tap(VideoAdOverlay::SkipButtonRect().Center()));
+  EXPECT_TRUE(Tap(VideoAdOverlay::SkipButtonRect(vx::ReferenceScreen::Of(engine())).Center()));
   EXPECT_EQ(network->ShowingVideo(), nullptr);
   EXPECT_EQ(listener.heard.back(), "complete Skipped");
 }
