@@ -18,6 +18,7 @@ void HeroVFX::Configure(vx::ConfigReader& config) {
   config.Reference("_defaultBatteryTransform", _defaultBatteryTransform);
   config.ReferenceList("_lightingParticles", _lightingParticles);
   config.Field("_durationLighting", _durationLighting, vx::Positive);
+  config.Reference("_hitBurst", _hitBurst);
 }
 
 void HeroVFX::OnCreated() { _batteryParticleTransform = &_batteryParticle->GetTransform(); }
@@ -41,6 +42,8 @@ void HeroVFX::SetActiveEngine(bool value) {
 }
 
 void HeroVFX::PlayLighting() {
+  // Every hit bursts, even one that comes while the lighting is still on.
+  _hitBurst->Play();
   _isPlayingLighting = true;
   SetLightingRate(LightingRate);
 }

@@ -12,7 +12,8 @@ class Transform;
 namespace voltrix {
 
 // The robot's particle effects: engine and booster flames during a boost, a flash on every collected item
-// (moved between two anchors), and the lighting effect after a trap zone. The template keeps the flames
+// (moved between two anchors), and the lighting effect after a trap zone with a burst of large sparks at
+// the hit ("_hitBurst", a one-shot particle system), big enough to see on a small phone. The template keeps the flames
 // hidden and the lighting systems running at an emission rate of 0: this only shows, hides, plays the
 // flash and changes the lighting's rate.
 class HeroVFX final : public vx::Component {
@@ -26,7 +27,8 @@ public:
   void SetDefaultBatteryPosition() { MoveBatteryUnder(*_defaultBatteryTransform); }
   void SetActiveBooster(bool value);
   void SetActiveEngine(bool value);
-  // Turns the lighting on for _durationLighting seconds; while on, a new call does not lengthen it.
+  // Bursts the hit's sparks and turns the lighting on for _durationLighting seconds; while on, a new call
+  // does not lengthen it.
   void PlayLighting();
 
 private:
@@ -45,6 +47,7 @@ private:
   bool _isPlayingLighting = false;
   float _elapsedTime = 0.0f; // seconds since the lighting began
   vx::Transform* _batteryParticleTransform = nullptr;
+  vx::ParticleSystem* _hitBurst = nullptr;
 };
 
 } // namespace voltrix

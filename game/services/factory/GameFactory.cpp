@@ -11,6 +11,8 @@
 #include "game/road/RoadGenerator.h"
 #include "game/services/assets/IAssetProvider.h"
 #include "game/services/assets/AssetPath.h"
+#include "game/ui/hud/BoostTimer.h"
+#include "game/ui/hud/HitFlash.h"
 #include "game/ui/hud/Hud.h"
 #include "game/ui/hud/HudEnergyBarVFX.h"
 #include "game/ui/hud/ItemsCounter.h"
@@ -58,6 +60,8 @@ vx::SceneObject* GameFactory::CreateHud() {
   hud.UIWidgetBar().Construct(hero.Energy().EnergyParameter(), hero.Energy().MaxEnergyValue(), hero);
   hud.ItemsCounter().Construct(hero);
   hud.EnergyBarVFX().Construct(hero);
+  hud.BoostTimer().Construct(hero);
+  hud.HitFlash().Construct(hero);
   hud.Construct(_windowService, _soundService);
   return &object;
 }

@@ -4,6 +4,8 @@
 #include "engine/core/Config.h"
 #include "engine/ui/Button.h"
 #include "game/audio/ISoundService.h"
+#include "game/ui/hud/BoostTimer.h"
+#include "game/ui/hud/HitFlash.h"
 #include "game/ui/hud/HudEnergyBarVFX.h"
 #include "game/ui/hud/ItemsCounter.h"
 #include "game/ui/hud/UIWidgetBar.h"
@@ -18,6 +20,8 @@ void Hud::Configure(vx::ConfigReader& reader) {
   reader.Reference("_uiWidgetBar", _uiWidgetBar);
   reader.Reference("energyBarVFX", energyBarVFX);
   reader.Reference("_exitButton", _exitButton);
+  reader.Reference("_boostTimer", _boostTimer);
+  reader.Reference("_hitFlash", _hitFlash);
 }
 
 void Hud::OnCreated() { _exitButton->AddClickListener(this, &Hud::OpenPauseWindow); }
@@ -27,7 +31,11 @@ void Hud::OnDestroyed() { _exitButton->RemoveClickListener(this, &Hud::OpenPause
 void Hud::Construct(IWindowService* windowService, ISoundService* soundService) {
   _windowService = windowService;
   _soundService = soundService;
+  // The bar lives in this HUD's own tree and goes with it: no unsubscribing needed.
+  _uiWidgetBar->WentLow.Subscribe(this, &Hud::OnEnergyWentLow);
 }
+
+void Hud::OnEnergyWentLow() { _soundService->PlaySound(SoundType::LowEnergy); }
 
 void Hud::OpenPauseWindow() {
   _soundService->PlaySound(SoundType::Buttons);

@@ -1,6 +1,6 @@
 // The HUD's top row at the phone shapes and a tablet's: the item counter with 1, 3 and 5 digits keeps
-// clear of the energy icon, the bar and the pause button, even at the height of its pickup pop, and stays
-// on the screen. Laid out with the font the game draws with.
+// clear of the energy icon, the bar, the boost's time left and the pause button, even at the height of its
+// pickup pop, and stays on the screen. Laid out with the font the game draws with.
 
 #include <gtest/gtest.h>
 
@@ -65,12 +65,14 @@ TEST_P(HudLayout, TheCounterKeepsClearOfTheBarRowUpToFiveDigits) {
     EXPECT_TRUE(fitted.fits);
     // The pop grows the label about its rectangle's centre.
     const vx::PixelRect text = ScaledAbout(vx::TextFit::BlockRect(fitted, box, label.Alignment()), box.Center(), peak);
-    for (const char* other : {"EnergyIcon", "EnergyBar", "ExitButton"})
+    for (const char* other : {"EnergyIcon", "EnergyBar", "BoostTimer", "ExitButton"})
       EXPECT_TRUE(Apart(text, RectOf(other))) << "touches " << other;
     EXPECT_GE(text.min.x, screen.min.x);
     EXPECT_GE(text.min.y, screen.min.y);
   }
   EXPECT_TRUE(Apart(RectOf("EnergyBar"), RectOf("ExitButton")));
+  EXPECT_TRUE(Apart(RectOf("BoostTimer"), RectOf("ExitButton")));
+  EXPECT_TRUE(Apart(RectOf("BoostTimer"), RectOf("EnergyBar")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,

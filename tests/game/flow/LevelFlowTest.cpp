@@ -202,6 +202,9 @@ TEST_F(LevelFlow, TheHudLeavesNoSubscriptionBehind) {
   Hud& hud = *Loop().Hud();
   const void* bar = &hud.UIWidgetBar();
   const void* counter = &hud.ItemsCounter();
+  const void* flash = &hud.HitFlash();
+  EXPECT_EQ(Hero().HitTrapZone.SubscriberCount(flash), 1u);
+  EXPECT_EQ(Hero().ResultDoubled.SubscriberCount(counter), 1u);
   EXPECT_EQ(Hero().ChangedEnergy.SubscriberCount(bar), 1u);
   EXPECT_EQ(Hero().Energy().EnergyParameter().Changed().SubscriberCount(bar), 1u);
   EXPECT_EQ(Hero().CollectedItem.SubscriberCount(counter), 1u);
@@ -210,6 +213,8 @@ TEST_F(LevelFlow, TheHudLeavesNoSubscriptionBehind) {
   EXPECT_EQ(Hero().ChangedEnergy.SubscriberCount(bar), 0u);
   EXPECT_EQ(Hero().Energy().EnergyParameter().Changed().SubscriberCount(bar), 0u);
   EXPECT_EQ(Hero().CollectedItem.SubscriberCount(counter), 0u);
+  EXPECT_EQ(Hero().HitTrapZone.SubscriberCount(flash), 0u);
+  EXPECT_EQ(Hero().ResultDoubled.SubscriberCount(counter), 0u);
   EXPECT_EQ(Hero().EnergyIsFull.SubscriberCount(), 0u);
   EXPECT_EQ(Hero().EnergyIsNotFull.SubscriberCount(), 0u);
 }
