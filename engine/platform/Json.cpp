@@ -136,6 +136,18 @@ std::string ReadContentText(const std::filesystem::path& file) {
 
 } // namespace
 
+std::optional<Json> ParseJsonDistinctKeys(std::string_view text, std::string* error) {
+  if (std::optional<Json> plain = ParsePlainJson(text)) return plain;
+  try {
+    return Json::parse(text.begin(), text.end(), DuplicateKeyFinder(""));
+  } catch (const ContentError& e) {
+    if (error != nullptr) *error = std::string(e.what()).substr(2); // without the file's empty name and ": "
+  } catch (const std::exception& e) {
+    if (error != nullptr) *error = e.what();
+  }
+  return std::nullopt;
+}
+
 Json LoadJsonFile(const std::filesystem::path& file) {
   const std::string content = ReadContentText(file);
   if (std::optional<Json> plain = ParsePlainJson(content)) return std::move(*plain);

@@ -23,6 +23,10 @@ std::string ToCompactJson(const Json& value);
 // stores the parser's message there.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 
+// As ParseJson, and a key given twice in one object is a failure too ("<JSON path>: duplicate field"):
+// the parser alone would keep the last value without a word, and the first would be lost.
+std::optional<Json> ParseJsonDistinctKeys(std::string_view text, std::string* error = nullptr);
+
 // Reads and parses an asset file. Throws ContentError("<file>: <reason>") when the file is missing,
 // unreadable, larger than kMaxContentFileBytes or not JSON, and "<file>: <JSON path>: duplicate field" when
 // an object names a key twice (the parser would keep the last one without a word).

@@ -173,7 +173,7 @@ std::optional<std::string> FileSettingsStore::ReadValues(const fs::path& file, b
     return found ? std::optional<std::string>(read.reason) : std::nullopt;
   }
   std::string error;
-  std::optional<Json> parsed = ParseJson(read.text, &error);
+  std::optional<Json> parsed = ParseJsonDistinctKeys(read.text, &error);
   if (!parsed) {
     return "is not JSON (" + error + ")";
   }
@@ -192,9 +192,13 @@ std::optional<std::string> FileSettingsStore::ReadValues(const fs::path& file, b
 }
 
 std::string FileSettingsStore::SetAsideUnreadable(const fs::path& file) {
-  const storefile::SetAsideResult aside = storefile::SetAside(file, KeptCorruptCopies);
+  const storefile::SetAsideResult aside = storefile::SetAside(file, KeptCorruptBytes);
   if (!aside.copy) {
     return "cannot be moved aside (" + aside.error + ")";
+  }
+  for (const fs::path& removed : aside.removed) {
+    Log::Warning("settings: removed the oldest set-aside copy " + removed.string() + " to keep the copies within " +
+                 std::to_string(KeptCorruptBytes >> 20) + " MB");
   }
   return "moved aside to " + aside.copy->string();
 }

@@ -79,7 +79,8 @@ private:
 // exists), and the rename is flushed with its directory. A crash or a power cut leaves either the old
 // file or the new one, never a torn one.
 // A file that cannot be read as such an object (not JSON, not a regular file, larger than
-// MaxFileBytes) is set aside as settings.json.corrupt-<N>, the newest KeptCorruptCopies of them kept;
+// MaxFileBytes) is set aside as settings.json.corrupt-<N>; the copies are kept up to KeptCorruptBytes
+// together (the newest always), and each older one removed to stay within that is warned by name;
 // the store then starts from settings.json.previous if that reads, else empty, with one warning.
 // A settings.json that is a symbolic link to a file is written through: the file it points to is
 // replaced, beside it. A failed write is logged and not reported to the write listener; the value
@@ -87,7 +88,7 @@ private:
 class FileSettingsStore final : public SettingsStore {
 public:
   static constexpr std::size_t MaxFileBytes = 1 << 20; // the records are a few hundred bytes
-  static constexpr std::size_t KeptCorruptCopies = 5;
+  static constexpr std::uintmax_t KeptCorruptBytes = 16u << 20; // the set-aside copies together
 
   static constexpr const char* LockFileName = "settings.lock";
 

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -105,11 +106,6 @@ std::vector<std::uint64_t> CopyNumbers(const fs::path& directory, const std::str
   return numbers;
 }
 
-bool IsFileOrLink(const fs::path& path) {
-  std::error_code ec;
-  const fs::file_status status = fs::symlink_status(path, ec);
-  return !ec && (fs::is_regular_file(status) || fs::is_symlink(status));
-}
 
 } // namespace
 
@@ -291,25 +287,44 @@ fs::path WriteTarget(const fs::path& file) {
   return file;
 }
 
-SetAsideResult SetAside(const fs::path& file, std::size_t keep) {
+SetAsideResult SetAside(const fs::path& file, std::uintmax_t keepBytes) {
   const fs::path directory = file.parent_path();
   const std::string prefix = file.filename().string() + kCorruptInfix;
   std::vector<std::uint64_t> numbers = CopyNumbers(directory, prefix);
-  const std::uint64_t next = numbers.empty() ? 1 : numbers.back() + 1;
-  const fs::path copy = directory / (prefix + std::to_string(next));
-
   SetAsideResult result;
-  std::error_code ec;
-  fs::rename(file, copy, ec);
-  if (ec) {
-    result.error = ec.message();
+  if (!numbers.empty() && numbers.back() == std::numeric_limits<std::uint64_t>::max()) {
+    result.error = "no copy number is left after " + prefix + std::to_string(numbers.back());
     return result;
   }
+  const std::uint64_t next = numbers.empty() ? 1 : numbers.back() + 1;
+  const fs::path copy = directory / (prefix + std::to_string(next));
+  // RENAME_NOREPLACE: a copy that appeared under that name since it was looked for stays.
+  if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) != 0) {
+    // A file system without that flag: the name was free a moment ago, and the folder is locked.
+    std::error_code exists;
+    if (errno != EINVAL || fs::exists(fs::symlink_status(copy, exists)) || ::rename(file.c_str(), copy.c_str()) != 0) {
+      result.error = ErrnoText();
+      return result;
+    }
+  }
   numbers.push_back(next);
-  // The newest `keep` copies stay; older ones go, if they are files or links the game moved there.
-  for (std::size_t i = 0; i + keep < numbers.size(); ++i) {
+  // The newest copy stays whatever its size; older ones go, oldest first, while the copies are too large.
+  std::uintmax_t total = 0;
+  std::vector<std::uintmax_t> sizes;
+  std::error_code ec;
+  for (const std::uint64_t number : numbers) {
+    const fs::path path = directory / (prefix + std::to_string(number));
+    const bool removable = fs::is_regular_file(fs::symlink_status(path, ec));
+    sizes.push_back(removable ? fs::file_size(path, ec) : 0);
+    if (ec) sizes.back() = 0;
+    total += sizes.back();
+  }
+  for (std::size_t i = 0; i + 1 < numbers.size() && total > keepBytes; ++i) {
+    if (sizes[i] == 0) continue;
     const fs::path old = directory / (prefix + std::to_string(numbers[i]));
-    if (IsFileOrLink(old)) fs::remove(old, ec);
+    if (!fs::remove(old, ec)) continue;
+    total -= sizes[i];
+    result.removed.push_back(old);
   }
   SyncDirectory(directory);
   result.copy = copy;

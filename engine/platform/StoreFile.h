@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace vx::storefile {
 
@@ -113,15 +114,17 @@ void SyncDirectory(const std::filesystem::path& directory);
 // that does not exist yet, the file it points to; otherwise `file` itself.
 std::filesystem::path WriteTarget(const std::filesystem::path& file);
 
-// Renames `file` to the next free "<name>.corrupt-<N>" beside it (N counts up from 1 and is never
-// reused while a copy holds it), then removes the oldest numbered copies beyond the newest `keep`.
-// Only regular files and links are ever removed: a directory that was set aside stays. Returns the
-// new path, or the reason the rename failed.
+// Renames `file` to the next free "<name>.corrupt-<N>" beside it (N counts up from 1, is never reused
+// while a copy holds it, and never wraps; the rename never replaces anything). Then, while the numbered
+// copies that are regular files hold more than `keepBytes` together, removes the oldest of them, never
+// the newest; each removal is reported in `removed`. Directories and links that were set aside stay.
+// Returns the new path, or the reason the rename failed.
 struct SetAsideResult {
   std::optional<std::filesystem::path> copy;
   std::string error;
+  std::vector<std::filesystem::path> removed; // older copies removed to keep within keepBytes
 };
-SetAsideResult SetAside(const std::filesystem::path& file, std::size_t keep);
+SetAsideResult SetAside(const std::filesystem::path& file, std::uintmax_t keepBytes);
 
 // Removes `file` when it is a regular file (a leftover of ours); anything else there is left alone.
 void RemoveLeftover(const std::filesystem::path& file);

@@ -49,6 +49,17 @@ public:
   template <class T> void Field(const Json& record, const std::string& path, const char* key, T& out) {
     if (!vx::ReadField(record, key, out)) _unreadable.push_back(path + key);
   }
+  // A whole number the game holds only from `low` up (a count, a maximum): a stored value below it is as
+  // unreadable as one of the wrong type, and `out` keeps its initial value.
+  void Field(const Json& record, const std::string& path, const char* key, std::int32_t& out, std::int32_t low) {
+    std::int32_t value = out;
+    if (!record.contains(key)) return; // absent: the initial value, as for any field
+    if (!vx::ReadField(record, key, value) || value < low) {
+      _unreadable.push_back(path + key);
+      return;
+    }
+    out = value;
+  }
 
 private:
   std::vector<std::string>& _unreadable;
@@ -59,8 +70,8 @@ void ReadFields(const Json& root, PlayerProgress& p, std::vector<std::string>& u
   if (const Json* world = read.Section(root, "", "WorldData")) {
     WorldData& w = p.WorldData;
     if (const Json* loot = read.Section(*world, "WorldData.", "LootData")) {
-      read.Field(*loot, "WorldData.LootData.", "LastResult", w.LootData.LastResult);
-      read.Field(*loot, "WorldData.LootData.", "BestResult", w.LootData.BestResult);
+      read.Field(*loot, "WorldData.LootData.", "LastResult", w.LootData.LastResult, 0);
+      read.Field(*loot, "WorldData.LootData.", "BestResult", w.LootData.BestResult, 0);
     }
     if (const Json* settings = read.Section(*world, "WorldData.", "SettingsData")) {
       read.Field(*settings, "WorldData.SettingsData.", "IsActiveSfx", w.SettingsData.IsActiveSfx);
@@ -71,8 +82,9 @@ void ReadFields(const Json& root, PlayerProgress& p, std::vector<std::string>& u
       read.Field(*hero, "WorldData.StateHeroData.", "IsDied", w.StateHeroData.IsDied);
   }
   if (const Json* stats = read.Section(root, "", "HeroStats")) {
-    read.Field(*stats, "HeroStats.", "CurrentEnergy", p.HeroStats.CurrentEnergy);
-    read.Field(*stats, "HeroStats.", "MaxEnergy", p.HeroStats.MaxEnergy);
+    read.Field(*stats, "HeroStats.", "CurrentEnergy", p.HeroStats.CurrentEnergy, 0);
+    // 0 is the record's own initial value (a record stored without its stats), so only below is impossible.
+    read.Field(*stats, "HeroStats.", "MaxEnergy", p.HeroStats.MaxEnergy, 0);
   }
 }
 
@@ -83,7 +95,7 @@ std::string ToJson(const PlayerProgress& progress) { return vx::ToCompactJson(To
 ProgressReading ReadProgress(std::string_view json) {
   ProgressReading reading;
   if (json.empty()) return reading;
-  std::optional<Json> parsed = vx::ParseJson(json, &reading.Error);
+  std::optional<Json> parsed = vx::ParseJsonDistinctKeys(json, &reading.Error);
   if (!parsed) {
     if (reading.Error.empty()) reading.Error = "not JSON";
     return reading;

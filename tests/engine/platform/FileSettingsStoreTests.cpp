@@ -247,25 +247,54 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const fs::path& copy) { EXPECT_TRUE(fs::is_fifo(fs::symlink_status(copy))); }}),
     [](const ::testing::TestParamInfo<UnreadableCase>& tested) { return std::string(tested.param.name); });
 
-TEST_F(FileSettingsStoreTest, EverySetAsideCopyIsKeptUpToTheNewestFew) {
+TEST_F(FileSettingsStoreTest, SetAsideCopiesAreKeptWithinTheirSizeAndEachRemovalIsWarned) {
   // Names the game did not write, or wrote before copies were numbered, are never touched.
   WriteFile(_directory.Path() / "settings.json.corrupt", "an old copy");
   fs::create_directory(CorruptCopy(2));
   WriteFile(CorruptCopy(2) / "keep.txt", "not the game's");
 
+  // Small copies: all of them stay, however many.
   for (int i = 1; i <= 7; ++i) {
     WriteFile(SettingsFile(), "broken " + std::to_string(i));
     FileSettingsStore store(_directory.Path());
   }
+  for (int n = 3; n <= 9; ++n) EXPECT_EQ(ReadFile(CorruptCopy(n)), "broken " + std::to_string(n - 2)) << n;
+  EXPECT_FALSE(_log.Contains(LogLevel::Warning, "removed"));
 
+  // Large ones: the oldest go, each with a warning, until the copies fit; the newest stays even alone too large.
+  const std::uintmax_t large = FileSettingsStore::KeptCorruptBytes * 5 / 8;
+  for (int i = 0; i < 2; ++i) {
+    WriteFile(SettingsFile(), "");
+    fs::resize_file(SettingsFile(), large);
+    FileSettingsStore store(_directory.Path());
+  }
+  for (int n = 3; n <= 10; ++n) {
+    EXPECT_FALSE(fs::exists(CorruptCopy(n))) << n;
+    EXPECT_TRUE(_log.Contains(LogLevel::Warning, "removed the oldest set-aside copy " + CorruptCopy(n).string())) << n;
+  }
+  EXPECT_EQ(fs::file_size(CorruptCopy(11)), large);
   EXPECT_EQ(ReadFile(_directory.Path() / "settings.json.corrupt"), "an old copy");
   EXPECT_EQ(ReadFile(CorruptCopy(2) / "keep.txt"), "not the game's");
-  EXPECT_FALSE(fs::exists(CorruptCopy(3)));
-  EXPECT_FALSE(fs::exists(CorruptCopy(4)));
-  ASSERT_EQ(FileSettingsStore::KeptCorruptCopies, 5u);
-  for (int n = 5; n <= 9; ++n) {
-    EXPECT_EQ(ReadFile(CorruptCopy(n)), "broken " + std::to_string(n - 2)) << n;
-  }
+}
+
+// Numbers never wrap to overwrite a copy: at the last number, the file stays where it is.
+TEST_F(FileSettingsStoreTest, NoCopyNumberLeftKeepsTheFileInPlace) {
+  WriteFile(_directory.Path() / "settings.json.corrupt-18446744073709551615", "the last copy");
+  WriteFile(SettingsFile(), "broken");
+  FileSettingsStore store(_directory.Path());
+  EXPECT_EQ(ReadFile(_directory.Path() / "settings.json.corrupt-18446744073709551615"), "the last copy");
+  EXPECT_TRUE(_log.Contains(LogLevel::Warning, "no copy number is left"));
+  EXPECT_FALSE(fs::exists(CorruptCopy(0)));
+}
+
+// A key given twice: the text is set aside whole, as any unreadable file, so neither value is lost.
+TEST_F(FileSettingsStoreTest, ADuplicateKeyKeepsTheWholeTextAside) {
+  const std::string text = R"({"Progress":"A","Progress":"B"})";
+  WriteFile(SettingsFile(), text);
+  FileSettingsStore store(_directory.Path());
+  EXPECT_FALSE(store.HasKey("Progress"));
+  EXPECT_EQ(ReadFile(CorruptCopy(1)), text);
+  EXPECT_TRUE(_log.Contains(LogLevel::Warning, "/Progress: duplicate field"));
 }
 
 TEST_F(FileSettingsStoreTest, UnreadableFileFallsBackToThePreviousCopy) {

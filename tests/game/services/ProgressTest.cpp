@@ -29,7 +29,7 @@ TEST(PlayerProgress, RoundTripKeepsEveryField) {
   p.WorldData.LootData = {12, 40};
   p.WorldData.SettingsData = {false, true, false};
   p.WorldData.StateHeroData.IsDied = true;
-  p.HeroStats = {-5, 2147483647};
+  p.HeroStats = {0, 2147483647};
   auto back = DataExtensions::ToDeserialized(DataExtensions::ToJson(p));
   ASSERT_TRUE(back);
   EXPECT_EQ(DataExtensions::ToJson(*back), DataExtensions::ToJson(p));
@@ -71,6 +71,14 @@ TEST(PlayerProgress, EachReadableFieldIsKeptAndTheOthersAreNamed) {
        500},
       {R"({"WorldData":7,"HeroStats":{"CurrentEnergy":100}})", true, {"WorldData"}, 0},
       {R"({"WorldData":{"LootData":{"BestResult":4294967296}}})", true, {"WorldData.LootData.BestResult"}, 0},
+      // Well typed, but no game stores them: negative counts and energies.
+      {R"({"WorldData":{"LootData":{"LastResult":-1,"BestResult":-7}},"HeroStats":{"CurrentEnergy":-1,"MaxEnergy":-1}})",
+       true,
+       {"WorldData.LootData.LastResult", "WorldData.LootData.BestResult", "HeroStats.CurrentEnergy", "HeroStats.MaxEnergy"},
+       0},
+      {R"({"WorldData":{"LootData":{"BestResult":9}},"HeroStats":{"MaxEnergy":-300}})", true, {"HeroStats.MaxEnergy"}, 9},
+      // A key given twice: which one is the player's is not known, so the whole text is kept aside.
+      {R"({"WorldData":{"LootData":{"BestResult":9,"BestResult":1}}})", false, {}, 0},
       {"not json", false, {}, 0},
       {"[1,2]", false, {}, 0},
   };
