@@ -10,6 +10,7 @@
 #include "app/replay/ReplayText.h"
 #include "engine/ads/ScriptedAdOutcomes.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/ShortestDecimal.h"
 #include "engine/platform/StoreFile.h"
 #include "game/common/Constants.h"
 
@@ -69,11 +70,7 @@ public:
   [[noreturn]] void Fail(const std::string& reason) const { Refuse(_where, reason); }
 
 private:
-  static std::string Number(float value) {
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
-  }
+  static std::string Number(float value) { return vx::ShortestDecimal(value); }
 
   std::string_view _rest;
   std::string _where;
