@@ -3,7 +3,7 @@
 # parses as XML with one energy line per run; a bad policy is refused.
 source "$(dirname "$0")/headless_common.sh" "$@"
 runs=20
-# The 20 runs take about 4,200 s of game time (under 10 s of CPU): the cap lets a run that never ends (energy
+# The 20 runs take about 3,400 s of game time (under 10 s of CPU): the cap lets a run that never ends (energy
 # that never drains, a bot that never dies) show as missing rows instead of running on without end.
 cap=12000
 "$voltrix" --headless --autoplay --runs $runs --seconds $cap --report "$dir/report.svg" --seed 7 \
