@@ -85,7 +85,8 @@ struct ReplayCheck {
   bool operator==(const ReplayCheck&) const = default;
 };
 
-// The settings-store records a replay starts from.
-inline const char* const kReplayedStoreKeys[] = {"Progress", "Settings", "Locale"};
+// The settings-store records a replay starts from ("SteerHint": whether the level shows its first-run hint,
+// which saves when the player first steers).
+inline const char* const kReplayedStoreKeys[] = {"Progress", "Settings", "Locale", "SteerHint"};
 
 } // namespace voltrix::app
