@@ -4,7 +4,7 @@
 # Reads a screenshot and checks where which colours are.
 add_executable(voltrix_image_check ${CMAKE_CURRENT_LIST_DIR}/tools/ImageCheck.cpp)
 
-foreach(smoke window_lobby window_run window_continue window_replay headless_screenshot)
+foreach(smoke window_lobby window_run window_continue window_replay window_shapes headless_screenshot)
   add_test(NAME e2e.${smoke}
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/${smoke}.sh $<TARGET_FILE:voltrix> $<TARGET_FILE:voltrix_image_check>)
   set_tests_properties(e2e.${smoke} PROPERTIES TIMEOUT 240 ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
@@ -18,5 +18,5 @@ foreach(locale de es ru)
 endforeach()
 # Under the address sanitizer, SDL's video and Mesa's window-system code keep a few kilobytes to the end
 # that the leak checker reports (a bare SDL program shows the same): the window runs check everything else.
-set_tests_properties(e2e.window_lobby e2e.window_run e2e.window_continue e2e.window_replay PROPERTIES
+set_tests_properties(e2e.window_lobby e2e.window_run e2e.window_continue e2e.window_replay e2e.window_shapes PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
