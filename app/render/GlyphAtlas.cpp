@@ -17,6 +17,7 @@
 #pragma GCC diagnostic pop
 
 #include "app/render/Utf8.h"
+#include "engine/platform/Log.h"
 
 namespace voltrix::app {
 
@@ -35,109 +36,130 @@ constexpr CodeRange kCoverage[] = {
     {0x26A1, 0x26A1}, {0x2713, 0x2718}, {0xFFFD, 0xFFFD},
 };
 
-constexpr int kAtlasWidth = 1024;      // pixels; the height grows in powers of two to fit
-constexpr int kFirstAtlasHeight = 128; // pixels
-constexpr int kGap = 1;                // empty pixels right of and below each glyph, so none bleeds into the next
-
-struct Baked {
-  char32_t codePoint;
-  int width = 0;
-  int height = 0;
-  int x = 0; // place in the atlas
-  int y = 0;
-  std::vector<std::uint8_t> pixels;
-  Glyph glyph;
-};
-
-// Places every inked glyph in the atlas; returns the atlas height, the lowest power of two they fit in.
-int Pack(std::vector<Baked>& baked) {
-  std::vector<stbrp_rect> rects;
-  for (std::size_t i = 0; i < baked.size(); ++i)
-    if (baked[i].width > 0)
-      rects.push_back({static_cast<int>(i), baked[i].width + kGap, baked[i].height + kGap, 0, 0, 0});
-  std::vector<stbrp_node> nodes(kAtlasWidth);
-  for (int height = kFirstAtlasHeight;; height *= 2) {
-    stbrp_context packer;
-    // The top row and left column stay empty too: one gap pixel on every side of every glyph.
-    stbrp_init_target(&packer, kAtlasWidth - kGap, height - kGap, nodes.data(), static_cast<int>(nodes.size()));
-    if (stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size())) == 0) continue;
-    for (const stbrp_rect& r : rects) {
-      Baked& b = baked[static_cast<std::size_t>(r.id)];
-      b.x = r.x + kGap;
-      b.y = r.y + kGap;
-    }
-    return height;
-  }
-}
+constexpr int kAtlasWidth = 1024;  // pixels
+constexpr int kAtlasHeight = 1024; // pixels: room for every glyph of the coverage
+constexpr int kGap = 1;            // empty pixels right of and below each glyph, so none bleeds into the next
 
 } // namespace
 
-GlyphAtlas::GlyphAtlas(std::span<const std::uint8_t> font) {
-  stbtt_fontinfo info;
-  const int offset = font.empty() ? -1 : stbtt_GetFontOffsetForIndex(font.data(), 0);
-  if (offset < 0 || stbtt_InitFont(&info, font.data(), offset) == 0) throw std::runtime_error("not a TrueType font");
+struct GlyphAtlas::Font {
+  std::vector<std::uint8_t> bytes; // the font library reads the file from here for as long as the atlas lives
+  stbtt_fontinfo info{};
+  float scale = 0.0f; // font units to bake pixels
+  stbrp_context packer{};
+  std::vector<stbrp_node> nodes;
+  bool full = false; // a glyph found no room: said once
+};
 
-  const float scale = stbtt_ScaleForMappingEmToPixels(&info, kBakePixelsPerEm);
-  const float toEm = 1.0f / kBakePixelsPerEm;
+GlyphAtlas::GlyphAtlas(std::span<const std::uint8_t> font) : _font(std::make_unique<Font>()) {
+  Font& f = *_font;
+  f.bytes.assign(font.begin(), font.end());
+  const int offset = f.bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(f.bytes.data(), 0);
+  if (offset < 0 || stbtt_InitFont(&f.info, f.bytes.data(), offset) == 0)
+    throw std::runtime_error("not a TrueType font");
+
+  f.scale = stbtt_ScaleForMappingEmToPixels(&f.info, kBakePixelsPerEm);
+  const float toEm = f.scale / kBakePixelsPerEm;
   int ascent = 0, descent = 0, lineGap = 0;
-  stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
-  _ascent = static_cast<float>(ascent) * scale * toEm;
-  _descent = static_cast<float>(-descent) * scale * toEm;
-  _lineHeight = static_cast<float>(ascent - descent + lineGap) * scale * toEm;
+  stbtt_GetFontVMetrics(&f.info, &ascent, &descent, &lineGap);
+  _ascent = static_cast<float>(ascent) * toEm;
+  _descent = static_cast<float>(-descent) * toEm;
+  _lineHeight = static_cast<float>(ascent - descent + lineGap) * toEm;
 
-  std::vector<Baked> baked;
   for (const CodeRange& range : kCoverage) {
     for (char32_t cp = range.first; cp <= range.last; ++cp) {
-      const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(cp));
+      const int index = stbtt_FindGlyphIndex(&f.info, static_cast<int>(cp));
       if (index == 0) continue;
-      Baked b;
-      b.codePoint = cp;
+      Entry entry;
+      entry.index = index;
       int advance = 0, bearing = 0;
-      stbtt_GetGlyphHMetrics(&info, index, &advance, &bearing);
-      b.glyph.advance = static_cast<float>(advance) * scale * toEm;
-      int xoff = 0, yoff = 0;
-      unsigned char* sdf = stbtt_GetGlyphSDF(&info, scale, index, kPadding, 128, kDistancePerPixel * 255.0f, &b.width,
-                                             &b.height, &xoff, &yoff);
-      if (sdf != nullptr) {
-        b.pixels.assign(sdf, sdf + static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height));
-        stbtt_FreeSDF(sdf, nullptr);
-        b.glyph.offset = glm::vec2(static_cast<float>(xoff), static_cast<float>(yoff)) * toEm;
-        b.glyph.size = glm::vec2(static_cast<float>(b.width), static_cast<float>(b.height)) * toEm;
-      } else {
-        b.width = b.height = 0; // blank: a space
-      }
-      baked.push_back(std::move(b));
+      stbtt_GetGlyphHMetrics(&f.info, index, &advance, &bearing);
+      entry.glyph.advance = static_cast<float>(advance) * toEm;
+      _glyphs.emplace(cp, entry);
     }
   }
-  if (baked.empty()) throw std::runtime_error("the font has none of the game's letters");
+  if (_glyphs.empty()) throw std::runtime_error("the font has none of the game's letters");
 
   _width = kAtlasWidth;
-  _height = Pack(baked);
+  _height = kAtlasHeight;
   _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), 0);
+  f.nodes.resize(kAtlasWidth);
+  // The top row and left column stay empty too: one gap pixel on every side of every glyph.
+  stbrp_init_target(&f.packer, kAtlasWidth - kGap, kAtlasHeight - kGap, f.nodes.data(),
+                    static_cast<int>(f.nodes.size()));
 
-  const glm::vec2 texel(1.0f / static_cast<float>(_width), 1.0f / static_cast<float>(_height));
-  for (Baked& b : baked) {
-    for (int row = 0; row < b.height; ++row)
-      std::copy_n(b.pixels.begin() + row * b.width, b.width,
-                  _pixels.begin() + static_cast<std::ptrdiff_t>((b.y + row) * _width + b.x));
-    b.glyph.uvMin = glm::vec2(static_cast<float>(b.x), static_cast<float>(b.y)) * texel;
-    b.glyph.uvMax = glm::vec2(static_cast<float>(b.x + b.width), static_cast<float>(b.y + b.height)) * texel;
-    _glyphs.emplace(b.codePoint, b.glyph);
-  }
   auto question = _glyphs.find(U'?');
   _fallback = question != _glyphs.end() ? &question->second : &_glyphs.begin()->second;
+  Bake(*_fallback);
 
+  // Kerning by glyph index: the code points' lookups are done once, above.
   _asciiKerning.assign(kAsciiKerned * kAsciiKerned, 0.0f);
+  int indices[kAsciiKerned] = {};
+  for (char32_t cp = 0x20; cp < kAsciiKerned; ++cp) {
+    const auto it = _glyphs.find(cp);
+    indices[cp] = it != _glyphs.end() ? it->second.index : 0;
+  }
   for (char32_t left = 0x20; left < kAsciiKerned; ++left)
     for (char32_t right = 0x20; right < kAsciiKerned; ++right)
-      _asciiKerning[left * kAsciiKerned + right] =
-          static_cast<float>(stbtt_GetCodepointKernAdvance(&info, static_cast<int>(left), static_cast<int>(right))) *
-          scale * toEm;
+      if (indices[left] != 0 && indices[right] != 0)
+        _asciiKerning[left * kAsciiKerned + right] =
+            static_cast<float>(stbtt_GetGlyphKernAdvance(&f.info, indices[left], indices[right])) * toEm;
+}
+
+GlyphAtlas::~GlyphAtlas() = default;
+
+void GlyphAtlas::Bake(Entry& entry) const {
+  entry.baked = true;
+  Font& f = *_font;
+  int width = 0, height = 0, xoff = 0, yoff = 0;
+  unsigned char* sdf = stbtt_GetGlyphSDF(&f.info, f.scale, entry.index, kPadding, 128, kDistancePerPixel * 255.0f,
+                                         &width, &height, &xoff, &yoff);
+  if (sdf == nullptr) return; // blank: a space
+  stbrp_rect rect{0, width + kGap, height + kGap, 0, 0, 0};
+  if (stbrp_pack_rects(&f.packer, &rect, 1) == 0) {
+    stbtt_FreeSDF(sdf, nullptr);
+    if (!f.full) vx::Log::Warning("the glyph atlas is full: further letters show as the fallback");
+    f.full = true;
+    // Drawn as the fallback's quad, at its own advance.
+    const float advance = entry.glyph.advance;
+    entry.glyph = _fallback->glyph;
+    entry.glyph.advance = advance;
+    return;
+  }
+  const int x = rect.x + kGap;
+  const int y = rect.y + kGap;
+  for (int row = 0; row < height; ++row)
+    std::copy_n(sdf + row * width, width, _pixels.begin() + static_cast<std::ptrdiff_t>((y + row) * _width + x));
+  stbtt_FreeSDF(sdf, nullptr);
+
+  const float toEm = 1.0f / kBakePixelsPerEm;
+  const glm::vec2 texel(1.0f / static_cast<float>(_width), 1.0f / static_cast<float>(_height));
+  entry.glyph.offset = glm::vec2(static_cast<float>(xoff), static_cast<float>(yoff)) * toEm;
+  entry.glyph.size = glm::vec2(static_cast<float>(width), static_cast<float>(height)) * toEm;
+  entry.glyph.uvMin = glm::vec2(static_cast<float>(x), static_cast<float>(y)) * texel;
+  entry.glyph.uvMax = glm::vec2(static_cast<float>(x + width), static_cast<float>(y + height)) * texel;
+  ++_baked;
+  _changedRows = _changedRows.x == _changedRows.y
+                     ? glm::ivec2(y, y + height)
+                     : glm::ivec2(std::min(_changedRows.x, y), std::max(_changedRows.y, y + height));
+}
+
+glm::ivec2 GlyphAtlas::TakeChangedRows() const {
+  const glm::ivec2 rows = _changedRows;
+  _changedRows = glm::ivec2(0);
+  return rows;
 }
 
 const Glyph& GlyphAtlas::Find(char32_t codePoint) const {
   const auto it = _glyphs.find(codePoint);
-  return it != _glyphs.end() ? it->second : *_fallback;
+  if (it == _glyphs.end()) return _fallback->glyph;
+  if (!it->second.baked) Bake(it->second);
+  return it->second.glyph;
+}
+
+float GlyphAtlas::Advance(char32_t codePoint) const {
+  const auto it = _glyphs.find(codePoint);
+  return it != _glyphs.end() ? it->second.glyph.advance : _fallback->glyph.advance;
 }
 
 float GlyphAtlas::Kerning(char32_t left, char32_t right) const {
@@ -150,7 +172,7 @@ float GlyphAtlas::LineWidth(std::string_view line) const {
   char32_t previous = 0;
   for (std::size_t at = 0; at < line.size();) {
     const char32_t cp = NextCodePoint(line, at);
-    width += Kerning(previous, cp) + Find(cp).advance;
+    width += Kerning(previous, cp) + Advance(cp);
     previous = cp;
   }
   return width;

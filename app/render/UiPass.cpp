@@ -277,6 +277,12 @@ void UiPass::Draw(const RenderLook& look, glm::vec2 viewportPixels) {
   glUniform1f(_weight, look.textWeight);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _texture.Name());
+  // The glyphs the texts of this frame baked for the first time.
+  if (const glm::ivec2 rows = _atlas.TakeChangedRows(); rows.y > rows.x) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, _atlas.Width(), rows.y - rows.x, GL_RED, GL_UNSIGNED_BYTE,
+                    _atlas.Pixels().data() + static_cast<std::ptrdiff_t>(rows.x) * _atlas.Width());
+  }
   glBindVertexArray(_vertexArray.Name());
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
   // New storage of the frame's size, so the driver need not wait for last frame's (nor clear a whole

@@ -43,5 +43,33 @@ TEST(GlyphAtlas, PackedGlyphsStayInsideAndApart) {
   }
 }
 
+// A glyph is baked when a text first draws it, once, and its rows are handed on for the texture's copy;
+// measuring a text bakes nothing.
+TEST(GlyphAtlas, BakesAGlyphWhenATextFirstDrawsIt) {
+  const GlyphAtlas atlas(ReadFontFile(FontFile(Options{})));
+  EXPECT_EQ(atlas.BakedCount(), 1u) << "only the fallback, at start";
+  atlas.TakeChangedRows();
+  EXPECT_GT(atlas.LineWidth("Жук"), 0.0f);
+  EXPECT_EQ(atlas.BakedCount(), 1u) << "measured, not drawn";
+
+  const Glyph& zhe = atlas.Find(U'Ж');
+  EXPECT_EQ(atlas.BakedCount(), 2u);
+  const glm::ivec2 rows = atlas.TakeChangedRows();
+  const int top = static_cast<int>(std::lround(zhe.uvMin.y * static_cast<float>(atlas.Height())));
+  const int bottom = static_cast<int>(std::lround(zhe.uvMax.y * static_cast<float>(atlas.Height())));
+  EXPECT_LE(rows.x, top);
+  EXPECT_GE(rows.y, bottom);
+  int inked = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < atlas.Width(); ++x)
+      inked += atlas.Pixels()[static_cast<std::size_t>(y * atlas.Width() + x)] > 128 ? 1 : 0;
+  EXPECT_GT(inked, 20) << "the letter's inside is in the atlas";
+  EXPECT_EQ(atlas.TakeChangedRows().x, atlas.TakeChangedRows().y) << "handed on once";
+
+  EXPECT_EQ(&atlas.Find(U'Ж'), &zhe);
+  EXPECT_EQ(atlas.BakedCount(), 2u) << "baked once";
+  EXPECT_EQ(atlas.Find(U'\u4E2D').uvMin, atlas.Find(U'?').uvMin) << "outside the coverage: the fallback";
+}
+
 } // namespace
 } // namespace voltrix::app

@@ -265,6 +265,25 @@ TEST_P(RendererTest, AVideoCoversEverythingAndShowsItsSkipButtonAfterTheFirstSec
   renderer().SetOverlay(nullptr);
 }
 
+// A letter no text showed before is baked when it is first drawn, and shows in that very frame.
+TEST_P(RendererTest, ALetterShowsTheFirstTimeItIsDrawn) {
+  vx::SceneObject& label = world().CreateObject("Label", &panel->GetTransform());
+  auto& rect = label.AddComponent<vx::UIRect>();
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect.SetSize({0.0f, 0.0f});
+  auto& text = label.AddComponent<vx::TextLabel>();
+  text.SetFontSize(300.0f);
+  for (const char* letters : {"\u0416", "\u042F\u0429"}) { // letters no other case draws
+    text.SetText(letters);
+    Draw();
+    int inked = 0;
+    for (int y = 0; y < kHeight / 4; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        inked += pixels[(static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4] > 200 ? 1 : 0;
+    EXPECT_GT(inked, 100) << letters << ": the white letters over the green panel";
+  }
+}
+
 // The frame loop allocates nothing once running: no per-frame buffers, strings or callbacks.
 TEST_P(RendererTest, ASteadyFrameAllocatesNothing) {
   vx::SceneObject& label = world().CreateObject("Label", &panel->GetTransform());
