@@ -61,26 +61,31 @@ void Renderer::Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, con
   SetGlViewport(viewport, size.y);
   const glm::vec2 pixels(static_cast<float>(viewport.width), static_cast<float>(viewport.height));
 
-  // The sky covers every colour pixel, and comes before anything else: a software rasteriser runs a
-  // framebuffer copy as a pass of its own after what was queued before it, which with nothing queued is free.
   const vx::RenderScene& scene = engine.RenderModel();
   const vx::Camera* camera = vx::Camera::Main();
   const std::optional<CameraView> view =
       camera != nullptr ? std::optional<CameraView>(CameraView::Of(*camera, _shake.Offset())) : std::nullopt;
-  if (view) {
-    EaseMood(scene.LookLevel());
-    _backdrop.Draw(_shown, view->horizon, view->position.x, pixels, _target.Multisampled());
+  if (view) EaseMood(scene.LookLevel());
+  // The UI first: an opaque image over the whole viewport (the loading curtain) hides the world, which is
+  // then not drawn at all.
+  _ui.Collect(engine);
+  if (const std::optional<glm::vec4>& cover = _ui.Cover()) {
+    glClearColor(cover->r, cover->g, cover->b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
-    _backdrop.Draw(_shown, kHorizonWithoutCamera, 0.0f, pixels, _target.Multisampled());
-  }
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  if (view) {
-    _meshes.Draw(scene, *view, _shown, pixels.y);
-    _particles.Draw(scene, *view, _shown);
+    // The sky covers every colour pixel, and comes before anything else: a software rasteriser runs a
+    // framebuffer copy as a pass of its own after what was queued before it, which with nothing queued is free.
+    _backdrop.Draw(_shown, view ? view->horizon : kHorizonWithoutCamera, view ? view->position.x : 0.0f, pixels,
+                   _target.Multisampled());
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (view) {
+      _meshes.Draw(scene, *view, _shown, pixels.y);
+      _particles.Draw(scene, *view, _shown);
+    }
   }
 
-  _ui.Collect(engine);
   if (_overlay != nullptr) _overlay->AddTo(_ui, vx::ReferenceScreen::Of(engine));
   _ui.Draw(_look, pixels);
 

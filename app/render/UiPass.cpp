@@ -200,6 +200,8 @@ UiPass::UiPass(const GlyphAtlas& atlas)
 
 void UiPass::Collect(vx::Engine& engine) {
   _batch.Clear();
+  _cover.reset();
+  _screen = glm::vec2(static_cast<float>(engine.ScreenWidth()), static_cast<float>(engine.ScreenHeight()));
   const vx::ReferenceScreen screen = vx::ReferenceScreen::Of(engine);
   vx::UITree::Walk(engine.Canvases(), [&](const vx::UINode& node) {
     if (node.group.alpha <= 0.0f) return false; // nothing below a hidden group shows
@@ -227,6 +229,14 @@ void UiPass::AddImage(const vx::Image& image, const vx::PixelRect& rect, float a
   if (color.a <= 0.0f || rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
   const float radius = image.CornerRadius() * scale;
   const float fraction = image.FillFraction();
+  const bool covers = !image.BehindWorld() && image.Fill() == vx::FillDirection::None && radius <= 0.0f &&
+                      color.a >= 1.0f && rect.min.x <= 0.0f && rect.min.y <= 0.0f && rect.Max().x >= _screen.x &&
+                      rect.Max().y >= _screen.y;
+  if (covers) {
+    _batch.Clear();
+    _cover = color;
+    return;
+  }
   switch (image.Fill()) {
   case vx::FillDirection::None: _batch.AddShape(rect, color, radius); return;
   case vx::FillDirection::Horizontal:

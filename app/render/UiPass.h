@@ -5,6 +5,7 @@
 // quads to the same batch before it is drawn.
 
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "app/render/GlObject.h"
 #include "app/render/ShaderProgram.h"
@@ -31,6 +32,10 @@ public:
 
   // Starts a frame's batch with the engine's UI.
   void Collect(vx::Engine& engine);
+  // The colour of an opaque image that covers the whole viewport (a loading curtain, say), under every
+  // quad of the batch: what was collected before it is dropped, since it hides that and the world alike,
+  // and it is shown as a clear of the viewport rather than a quad. None when nothing covers the viewport.
+  const std::optional<glm::vec4>& Cover() const { return _cover; }
   // Text in the batch, in viewport pixels (for layers drawn above the UI model).
   void AddText(std::string_view text, const vx::PixelRect& rect, float size, vx::TextAlignment alignment,
                const glm::vec4& color);
@@ -49,6 +54,8 @@ private:
   GlBuffer _vertices;
   GlBuffer _indices;
   UiBatch _batch;
+  std::optional<glm::vec4> _cover;
+  glm::vec2 _screen{0.0f}; // the viewport's pixels, for the cover
   GLint _viewport, _atlasSampler, _outlineColor, _outlineWidth, _weight;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// IdleLobby: the game booted to its lobby as it boots, played until the curtain has gone (or only until the
-// lobby stands behind it), then left alone: the frame benchmarks measure its idle frames.
+// IdleLobby: the game booted to its lobby as it boots, played until the curtain has gone (unless told
+// otherwise), then left alone: the frame benchmarks measure its idle frames.
 
 #include <memory>
 
@@ -12,8 +12,7 @@ namespace voltrix::bench {
 
 class IdleLobby {
 public:
-  static constexpr float kCurtainGone = 8.0f; // seconds of play: the curtain covers the lobby for about 5 s
-  static constexpr float kCurtainUp = 0.2f;   // the lobby has loaded, the curtain still covers it
+  static constexpr float kCurtainGone = 8.0f; // seconds of play: the curtain covers the lobby for well under that
 
   explicit IdleLobby(float playedSeconds = kCurtainGone);
   ~IdleLobby();

@@ -20,6 +20,7 @@
 #include "app/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "game/flow/LoadingCurtain.h"
 #include "support/IdleLobby.h"
 #include "support/RunningLevel.h"
 #include "table/ChildProcess.h"
@@ -86,6 +87,37 @@ void MeasureScene(Scene& scene, app::SdlWindow& window, const std::vector<std::u
   figures.towerBakes = renderer.Backdrop().TowerBakes() - towerBakes;
 }
 
+// The lobby's frames while the loading curtain covers it and fades away, from the lobby's first frame: the
+// renderer is warmed up on another lobby first, so that the frames measured are not its first.
+void MeasureCurtain(app::SdlWindow& window, const std::vector<std::uint8_t>& font, const FrameCounts& counts,
+                    SceneFigures& figures, FrameTimes& empties) {
+  const glm::ivec2 size = window.DrawableSize();
+  const app::Viewport viewport = app::FitLetterbox(size.x, size.y);
+  std::unique_ptr<app::Renderer> renderer;
+  const auto frame = [&](IdleLobby& lobby) {
+    lobby.Frame();
+    renderer->Draw(lobby.Engine(), 0, size, viewport);
+    window.Swap();
+    glFinish();
+  };
+  {
+    IdleLobby warm(0.0f);
+    warm.Engine().SetScreenSize(viewport.width, viewport.height);
+    renderer = std::make_unique<app::Renderer>(font, app::RenderLook::LoadFrom(warm.Engine().Config().assetsDirectory));
+    for (int i = 0; i < counts.warmUp; ++i)
+      frame(warm);
+  }
+  IdleLobby lobby(0.0f);
+  lobby.Engine().SetScreenSize(viewport.width, viewport.height);
+  const auto curtainUp = [&] { return lobby.Engine().GetWorld().FindComponent<LoadingCurtain>() != nullptr; };
+  for (int i = 0; i < counts.measured && (i == 0 || curtainUp()); ++i) {
+    figures.frames.Time([&] { frame(lobby); });
+    empties.Time([&] { EmptyFrame(window, size); });
+  }
+  figures.draws = renderer->DrawCallsLastFrame();
+  figures.samples = renderer->Samples();
+}
+
 void PrintFigures(const char* scene, SceneFigures& figures) {
   std::printf("%s %.3f\n%s-draws %d\n%s-samples %d\n%s-sky-bakes %d\n%s-tower-bakes %d\n", scene,
               figures.frames.MedianMillis(), scene, figures.draws, scene, figures.samples, scene, figures.skyBakes,
@@ -122,10 +154,8 @@ int Measure(const FrameCounts& counts, glm::ivec2 windowSize) {
     MeasureScene(level, *window, font, counts, steered, empties);
   }
   vx::Log::SetStderrEnabled(false);
-  {
-    IdleLobby behindTheCurtain(IdleLobby::kCurtainUp);
-    MeasureScene(behindTheCurtain, *window, font, counts, curtain, empties);
-  }
+  MeasureCurtain(*window, font, counts, curtain, empties);
+  std::printf("lobby-curtain-frames %zu\n", curtain.frames.Count());
   {
     IdleLobby idle;
     MeasureScene(idle, *window, font, counts, lobby, empties);

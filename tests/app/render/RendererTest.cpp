@@ -265,6 +265,38 @@ TEST_P(RendererTest, AVideoCoversEverythingAndShowsItsSkipButtonAfterTheFirstSec
   renderer().SetOverlay(nullptr);
 }
 
+// An opaque image over the whole screen (a loading curtain) hides the world and the UI under it: neither
+// is drawn, and the image itself is a clear; what lies over it still shows. A translucent one hides nothing.
+TEST_P(RendererTest, AnOpaqueImageOverTheScreenLeavesOutWhatItHides) {
+  vx::SceneObject& canvas = world().CreateObject("Curtain");
+  canvas.AddComponent<vx::UICanvas>();
+  vx::SceneObject& background = world().CreateObject("Background", &canvas.GetTransform());
+  auto& rect = background.AddComponent<vx::UIRect>();
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect.SetSize({0.0f, 0.0f});
+  auto& curtain = background.AddComponent<vx::Image>();
+  curtain.SetColor({0.0f, 0.0f, 1.0f, 1.0f});
+  Draw();
+  const glm::ivec3 blue{0, 0, 255};
+  EXPECT_TRUE(Near(At(0.5f, 0.5f), blue)) << "the box is hidden";
+  EXPECT_TRUE(Near(At(0.5f, 0.1f), blue)) << "the panel is hidden";
+  EXPECT_EQ(renderer().DrawCallsLastFrame(), 0) << "a clear, no draw";
+
+  vx::SceneObject& over = world().CreateObject("Over", &canvas.GetTransform());
+  auto& overRect = over.AddComponent<vx::UIRect>();
+  overRect.SetAnchors({0.0f, 0.75f}, {1.0f, 1.0f});
+  overRect.SetSize({0.0f, 0.0f});
+  over.AddComponent<vx::Image>().SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+  Draw();
+  EXPECT_TRUE(Near(At(0.5f, 0.9f), kGreen)) << "an image over the curtain";
+  EXPECT_EQ(renderer().DrawCallsLastFrame(), 1);
+
+  curtain.SetColor({0.0f, 0.0f, 1.0f, 0.5f});
+  Draw();
+  EXPECT_FALSE(Near(At(0.5f, 0.5f), blue)) << "the box shows through a translucent curtain";
+  EXPECT_GT(renderer().DrawCallsLastFrame(), 2);
+}
+
 // A letter no text showed before is baked when it is first drawn, and shows in that very frame.
 TEST_P(RendererTest, ALetterShowsTheFirstTimeItIsDrawn) {
   vx::SceneObject& label = world().CreateObject("Label", &panel->GetTransform());
