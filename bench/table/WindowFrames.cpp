@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "app/core/Options.h"
-#include "app/render/FontFile.h"
 #include "app/core/ScreenFit.h"
+#include "app/render/FontFile.h"
 #include "app/render/Renderer.h"
 #include "app/sdl/SdlLibrary.h"
 #include "app/sdl/SdlWindow.h"
@@ -92,7 +92,7 @@ void MeasureScene(Scene& scene, app::SdlWindow& window, const std::vector<std::u
 void MeasureCurtain(app::SdlWindow& window, const std::vector<std::uint8_t>& font, const FrameCounts& counts,
                     SceneFigures& figures, FrameTimes& empties) {
   const glm::ivec2 size = window.DrawableSize();
-  const app::Viewport viewport = app::FitLetterbox(size.x, size.y);
+  const app::Viewport viewport = app::FitScreen(size).viewport;
   std::unique_ptr<app::Renderer> renderer;
   const auto frame = [&](IdleLobby& lobby) {
     lobby.Frame();
