@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/core/ScreenFit.h"
+#include "engine/core/Templates.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "game/road/DifficultyTimer.h"

@@ -1,6 +1,7 @@
 #include "engine/core/Config.h"
 
 #include "engine/core/Templates.h"
+#include "engine/platform/Json.h"
 
 namespace vx {
 
@@ -86,6 +87,17 @@ void ConfigReader::TemplateList(const char* name, std::vector<TemplateRef>& out)
 
 void ConfigReader::Defer(const char* name, Binder bind) {
   if (const Json* v = Take(name)) DeferOne(name, *v, std::move(bind));
+}
+
+std::optional<std::size_t> ConfigReader::TakeList(const char* name) {
+  const Json* v = Take(name);
+  if (v == nullptr) return std::nullopt;
+  if (!v->is_array()) Fail(name, "expected an array of references");
+  return v->size();
+}
+
+void ConfigReader::DeferElement(const char* name, std::size_t index, Binder bind) {
+  DeferOne(name + ("/" + std::to_string(index)), (*Take(name))[index], std::move(bind));
 }
 
 void ConfigReader::DeferOne(std::string field, const Json& value, Binder bind) {

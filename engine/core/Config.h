@@ -24,7 +24,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ContentError.h"
 #include "engine/platform/ContentReader.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonFwd.h"
 
 namespace vx {
 
@@ -86,14 +86,12 @@ public:
   }
   template <class T>
   void ReferenceList(const char* name, std::vector<T*>& out) {
-    const Json* v = Take(name);
-    if (v == nullptr) return;
-    if (!v->is_array()) Fail(name, "expected an array of references");
-    out.assign(v->size(), nullptr);
-    for (std::size_t i = 0; i < v->size(); ++i) {
+    const std::optional<std::size_t> count = TakeList(name);
+    if (!count) return;
+    out.assign(*count, nullptr);
+    for (std::size_t i = 0; i < *count; ++i) {
       T*& slot = out[i];
-      DeferOne(name + std::string("/") + std::to_string(i), (*v)[i],
-               [&slot](Component* c, SceneObject& o) { return Assign(slot, c, o); });
+      DeferElement(name, i, [&slot](Component* c, SceneObject& o) { return Assign(slot, c, o); });
     }
   }
 
@@ -107,6 +105,9 @@ private:
 
   void Defer(const char* name, Binder bind);
   void DeferOne(std::string field, const Json& value, Binder bind);
+  // The length of the array of references `name` (marked read), nothing when absent; fails when not an array.
+  std::optional<std::size_t> TakeList(const char* name);
+  void DeferElement(const char* name, std::size_t index, Binder bind);
 
   template <class T>
   static bool Assign(T*& out, Component* c, SceneObject& o) {

@@ -4,6 +4,7 @@
 
 #include "engine/ads/AdsNetwork.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Templates.h"
 #include "engine/localization/Localization.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
@@ -44,7 +45,7 @@ Engine::CurrentSlot::~CurrentSlot() {
 
 Engine::Engine(EngineConfig config)
     : _current(*this), _config(std::move(config)), _tasks(_clock), _schedules(_clock),
-      _templates(_config.assetsDirectory, _world), _scenes(_world, _templates),
+      _templates(std::make_unique<Templates>(_config.assetsDirectory, _world)), _scenes(_world, *_templates),
       _canvases(std::make_unique<UICanvases>(*this)), _physics(std::make_unique<Physics>(*this)),
       _uiEvents(std::make_unique<UIEventSystem>(*this)),
       _strings(std::make_unique<Localization>(_config.assetsDirectory)), _audio(std::make_unique<Audio>(*this)),

@@ -8,7 +8,6 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/core/ScreenInsets.h"
-#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/time/Clock.h"
@@ -24,6 +23,7 @@ class Localization;
 class MaterialLibrary;
 class Physics;
 class RenderScene;
+class Templates;
 class TweenSystem;
 class UICanvases;
 class UIEventSystem;
@@ -53,7 +53,7 @@ public:
   TaskScheduler& Tasks() { return _tasks; }
   RepeatingSchedules& Schedules() { return _schedules; }
   Scenes& GetScenes() { return _scenes; }
-  Templates& GetTemplates() { return _templates; }
+  Templates& GetTemplates() { return *_templates; }
   Input& GetInput() { return _input; }
   const EngineConfig& Config() const { return _config; }
 
@@ -105,7 +105,7 @@ private:
   World _world;
   TaskScheduler _tasks;
   RepeatingSchedules _schedules;
-  Templates _templates;
+  std::unique_ptr<Templates> _templates;
   Scenes _scenes;
   Input _input;
   std::unique_ptr<UICanvases> _canvases;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/platform/Json.h"
 #include "engine/platform/ShortestDecimal.h"
 
 namespace vx {
@@ -96,6 +97,17 @@ template <class T> bool ReadList(const Json& v, std::vector<T>& out) {
 }
 
 } // namespace
+
+const std::string* ContentReader::TakeString(const char* name, bool& present) {
+  const Json* v = Take(name);
+  present = v != nullptr;
+  return v != nullptr && v->is_string() ? &v->get_ref<const std::string&>() : nullptr;
+}
+
+bool ContentReader::ReadValue(const Json& v, float& out) { return ReadJsonValue(v, out); }
+bool ContentReader::ReadValue(const Json& v, std::int32_t& out) { return ReadJsonValue(v, out); }
+bool ContentReader::ReadValue(const Json& v, bool& out) { return ReadJsonValue(v, out); }
+bool ContentReader::ReadValue(const Json& v, std::string& out) { return ReadJsonValue(v, out); }
 
 bool ContentReader::ReadValue(const Json& v, glm::vec2& out) {
   float f[2];

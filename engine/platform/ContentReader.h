@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "engine/platform/ContentError.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonFwd.h"
 
 namespace vx {
 
@@ -104,11 +104,12 @@ public:
   void Color(const char* name, glm::vec3& out);
 
   template <class E> void Enum(const char* name, E& out, std::initializer_list<std::pair<std::string_view, E>> values) {
-    const Json* v = Take(name);
-    if (v == nullptr) return;
-    if (v->is_string()) {
+    bool present = false;
+    const std::string* word = TakeString(name, present);
+    if (!present) return;
+    if (word != nullptr) {
       for (const auto& [text, value] : values) {
-        if (text == v->get_ref<const std::string&>()) {
+        if (text == *word) {
           out = value;
           return;
         }
@@ -143,6 +144,8 @@ public:
 protected:
   // Marks `name` read; the value, or nullptr when absent.
   const Json* Take(const char* name);
+  // Marks `name` read; `present` says whether it is there, the result is its text when it is a string.
+  const std::string* TakeString(const char* name, bool& present);
 
 private:
   template <class T> struct IsList : std::false_type {};
@@ -169,10 +172,10 @@ private:
   static const char* Expected(const std::vector<float>&) { return "expected an array of numbers"; }
   static const char* Expected(const std::vector<std::string>&) { return "expected an array of strings"; }
 
-  static bool ReadValue(const Json& v, float& out) { return ReadJsonValue(v, out); }
-  static bool ReadValue(const Json& v, std::int32_t& out) { return ReadJsonValue(v, out); }
-  static bool ReadValue(const Json& v, bool& out) { return ReadJsonValue(v, out); }
-  static bool ReadValue(const Json& v, std::string& out) { return ReadJsonValue(v, out); }
+  static bool ReadValue(const Json& v, float& out);
+  static bool ReadValue(const Json& v, std::int32_t& out);
+  static bool ReadValue(const Json& v, bool& out);
+  static bool ReadValue(const Json& v, std::string& out);
   static bool ReadValue(const Json& v, glm::vec2& out);
   static bool ReadValue(const Json& v, glm::vec3& out);
   static bool ReadValue(const Json& v, std::vector<float>& out);

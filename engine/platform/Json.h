@@ -9,12 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/ContentError.h"
+#include "engine/platform/JsonFwd.h"
 
 namespace vx {
-
-// Objects keep their keys in insertion order, so a record written field by field serialises its
-// fields in declaration order.
-using Json = nlohmann::ordered_json;
 
 // Compact text: no spaces, no newlines. Invalid UTF-8 in strings is replaced rather than thrown.
 std::string ToCompactJson(const Json& value);

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 
 namespace vx {
 

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/platform/Log.h"
 #include "engine/render/AnimationEvents.h"
 #include "engine/render/AnimationLibrary.h"

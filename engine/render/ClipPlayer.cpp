@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/render/AnimationEvents.h"
 #include "engine/render/AnimationLibrary.h"
 #include "engine/time/Time.h"

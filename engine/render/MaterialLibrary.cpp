@@ -4,6 +4,7 @@
 
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 
 namespace vx {
 

@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Json.h"
 #include "engine/render/NameId.h"
 #include "engine/render/RenderScene.h"
 #include "engine/time/Time.h"

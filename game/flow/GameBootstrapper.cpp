@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "game/flow/LoadingCurtain.h"
 #include "game/flow/states/BootstrapState.h"
 #include "game/localization/LabelKeyCheck.h"

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"

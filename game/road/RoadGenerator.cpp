@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "engine/core/Config.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Config.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/time/Time.h"
 #include "game/road/DifficultyTimer.h"
 #include "game/road/RoadSection.h"

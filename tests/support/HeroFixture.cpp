@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/audio/AudioHolder.h"
 #include "game/audio/SoundService.h"

@@ -4,13 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "game/ads/AdsService.h"
 #include "game/audio/SoundService.h"
 #include "game/common/Constants.h"
 #include "game/flow/GameStateMachine.h"
 #include "game/flow/SceneLoader.h"
 #include "game/flow/states/LoadProgressState.h"
-#include "engine/core/Engine.h"
 #include "game/localization/LabelKeyCheck.h"
 #include "game/localization/RuntimeLocalizedTextService.h"
 #include "game/services/AllServices.h"

@@ -1,6 +1,7 @@
 #include "game/flow/states/LoadLevelState.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/platform/ContentError.h"
 #include "game/audio/ISoundService.h"
 #include "game/common/Constants.h"

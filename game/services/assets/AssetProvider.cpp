@@ -1,6 +1,7 @@
 #include "game/services/assets/AssetProvider.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 
 namespace voltrix {
 

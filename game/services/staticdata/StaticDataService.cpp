@@ -1,6 +1,7 @@
 #include "game/services/staticdata/StaticDataService.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/platform/ContentError.h"
 #include "game/services/staticdata/WindowsStaticData.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/platform/Log.h"
 #include "game/common/Constants.h"
 #include "game/services/assets/AssetPath.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
+#include "engine/platform/Json.h"
 #include "engine/ui/Button.h"
 #include "game/services/AllServices.h"
 #include "game/ui/services/IWindowService.h"

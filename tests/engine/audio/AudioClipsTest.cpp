@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Templates.h"
 #include "engine/platform/Log.h"
 #include "support/EngineFixture.h"
 #include "tests/engine/platform/ScratchDirectory.h"

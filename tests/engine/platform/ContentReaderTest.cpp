@@ -1,4 +1,5 @@
 #include "engine/platform/ContentReader.h"
+#include "engine/platform/Json.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/render/AnimationLibrary.h"
 #include "engine/render/MaterialLibrary.h"
 #include "support/EngineFixture.h"

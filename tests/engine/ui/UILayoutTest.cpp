@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/ScreenInsets.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"

@@ -10,6 +10,7 @@
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
 #include "game/audio/AudioHolder.h"
 #include "game/audio/SoundService.h"
 #include "game/common/Constants.h"

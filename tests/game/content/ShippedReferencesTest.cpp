@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/platform/Json.h"
 #include "support/EngineFixture.h"
 

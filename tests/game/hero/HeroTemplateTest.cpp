@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Animator.h"
 #include "game/hero/HeroEnergy.h"

@@ -5,6 +5,7 @@
 
 #include "LocalizationFixture.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/platform/ContentError.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Button.h"

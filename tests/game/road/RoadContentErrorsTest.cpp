@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/platform/Json.h"
 #include "support/EngineFixture.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/road/BatteryView.h"
 #include "game/road/BoosterView.h"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/road/Difficulties.h"
 #include "game/road/RoadGenerator.h"

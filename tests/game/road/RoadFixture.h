@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "game/road/Item.h"
 #include "game/road/RoadSection.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "game/road/DifficultyTimer.h"
 #include "game/road/Item.h"

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Templates.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/UIRect.h"
 #include "game/hero/HeroCollisionHandler.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Templates.h"
 #include "engine/platform/ContentError.h"
 #include "support/EngineFixture.h"
 
