@@ -287,6 +287,19 @@ fs::path WriteTarget(const fs::path& file) {
   return file;
 }
 
+// rename() that refuses to replace an existing name. Where the C library has no renameat2 (the browser's),
+// it fails with EINVAL, as a file system without the flag does, and the caller falls back.
+static int RenameNoReplace(const fs::path& from, const fs::path& to) {
+#ifdef RENAME_NOREPLACE
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+#else
+  (void)from;
+  (void)to;
+  errno = EINVAL;
+  return -1;
+#endif
+}
+
 SetAsideResult SetAside(const fs::path& file, std::uintmax_t keepBytes) {
   const fs::path directory = file.parent_path();
   const std::string prefix = file.filename().string() + kCorruptInfix;
@@ -299,7 +312,7 @@ SetAsideResult SetAside(const fs::path& file, std::uintmax_t keepBytes) {
   const std::uint64_t next = numbers.empty() ? 1 : numbers.back() + 1;
   const fs::path copy = directory / (prefix + std::to_string(next));
   // RENAME_NOREPLACE: a copy that appeared under that name since it was looked for stays.
-  if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) != 0) {
+  if (RenameNoReplace(file, copy) != 0) {
     // A file system without that flag: the name was free a moment ago, and the folder is locked.
     std::error_code exists;
     if (errno != EINVAL || fs::exists(fs::symlink_status(copy, exists)) || ::rename(file.c_str(), copy.c_str()) != 0) {
