@@ -239,8 +239,7 @@ template <class Draw> void DrawInto(const GlFramebuffer& target, glm::ivec2 size
 } // namespace
 
 BackdropPass::BackdropPass()
-    : _whole("backdrop", kVertex, PictureSource(kWholeMain).c_str()),
-      _sky("backdrop sky", kVertex, PictureSource(kSkyMain).c_str()),
+    : _sky("backdrop sky", kVertex, PictureSource(kSkyMain).c_str()),
       _towers("backdrop towers", kVertex, PictureSource(kTowersMain).c_str()),
       _withTowers("backdrop with towers", kVertex, PictureSource(kWithTowersMain).c_str()),
       _copy("backdrop copy", kVertex, kCopyFragment), _vertexArray(MakeVertexArray()),
@@ -297,8 +296,9 @@ void BackdropPass::SetSkyUniforms(const ShaderProgram& program, const RenderLook
 
 void BackdropPass::DrawWhole(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels,
                              glm::vec2 origin) {
-  SetSkyUniforms(_whole, look, horizon, viewportPixels, origin);
-  glUniform1f(_whole.Uniform("uPan"), pan);
+  if (!_whole) _whole = std::make_unique<ShaderProgram>("backdrop", kVertex, PictureSource(kWholeMain).c_str());
+  SetSkyUniforms(*_whole, look, horizon, viewportPixels, origin);
+  glUniform1f(_whole->Uniform("uPan"), pan);
   glBindVertexArray(_vertexArray.Name());
   DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

@@ -4,6 +4,7 @@
 // few faint stars high up, and two rows of towers on the horizon that shift with the camera (parallax).
 
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "app/render/GlObject.h"
 #include "app/render/RenderLook.h"
@@ -55,11 +56,11 @@ private:
   void CopySkyByDrawing(const GLint (&viewport)[4]);
   void CopySkyByBlit(const GLint (&viewport)[4]) const;
 
-  ShaderProgram _whole;      // the picture itself: the plain way
-  ShaderProgram _sky;        // the sky without towers, into its texture
-  ShaderProgram _towers;     // the band of towers' coverage, into its texture
-  ShaderProgram _withTowers; // the baked sky with the baked towers over it, at the pan's offsets
-  ShaderProgram _copy;       // the baked sky, pixel for pixel
+  std::unique_ptr<ShaderProgram> _whole; // the picture itself, the plain way: compiled when first asked for
+  ShaderProgram _sky;                    // the sky without towers, into its texture
+  ShaderProgram _towers;                 // the band of towers' coverage, into its texture
+  ShaderProgram _withTowers;             // the baked sky with the baked towers over it, at the pan's offsets
+  ShaderProgram _copy;                   // the baked sky, pixel for pixel
   GlVertexArray _vertexArray;
   GLint _copyOrigin, _bandOrigin, _bandFirstRow, _bandOffsets, _bandFar, _bandNear, _bandWindows;
   GlTexture _skyTexture;

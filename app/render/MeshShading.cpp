@@ -151,12 +151,15 @@ MeshShading::Program::Program(const char* name, const std::string& vertexSource,
       cameraPosition(program.Uniform("uCameraPosition")), fogColor(program.Uniform("uFogColor")),
       fogRange(program.Uniform("uFogRange")) {}
 
-MeshShading::MeshShading()
-    : _usual("lit mesh", Vertex(kVertex), Fragment(kFragment)),
-      _reference("lit mesh, reference", Vertex(kReferenceVertex), Fragment(kReferenceFragment)) {}
+MeshShading::MeshShading() : _usual("lit mesh", Vertex(kVertex), Fragment(kFragment)) {}
 
-void MeshShading::Use(bool reference, const CameraView& camera, const RenderLook& look) const {
-  const Program& p = reference ? _reference : _usual;
+MeshShading::~MeshShading() = default;
+
+void MeshShading::Use(bool reference, const CameraView& camera, const RenderLook& look) {
+  if (reference && !_reference)
+    _reference =
+        std::make_unique<Program>("lit mesh, reference", Vertex(kReferenceVertex), Fragment(kReferenceFragment));
+  const Program& p = reference ? *_reference : _usual;
   p.program.Use();
   glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjection));
   glUniform3fv(p.lightDirection, 1, &look.lightDirection.x);

@@ -9,6 +9,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <memory>
 #include <string>
 
 #include "app/render/ShaderProgram.h"
@@ -21,9 +22,11 @@ struct RenderLook;
 class MeshShading {
 public:
   MeshShading();
+  ~MeshShading();
 
   // Makes the usual program (or the reference) current, set for this frame's camera and look.
-  void Use(bool reference, const CameraView& camera, const RenderLook& look) const;
+  // The reference is compiled when first asked for: only checks draw with it.
+  void Use(bool reference, const CameraView& camera, const RenderLook& look);
 
 private:
   struct Program {
@@ -34,7 +37,7 @@ private:
   };
 
   Program _usual;
-  Program _reference;
+  std::unique_ptr<Program> _reference;
 };
 
 } // namespace voltrix::app

@@ -19,6 +19,7 @@ RenderLook RenderLook::Load(const std::filesystem::path& file) {
   const vx::Json json = vx::LoadJsonFile(file);
   vx::ContentReader root(json, file.string(), "");
   root.Color("letterbox", look.letterbox);
+  root.Color("launch", look.launch);
   root.Object("sky", [&](vx::ContentReader& f) {
     f.Color("top", look.mood.skyTop);
     f.Color("horizon", look.mood.skyHorizon);
@@ -55,8 +56,8 @@ RenderLook RenderLook::Load(const std::filesystem::path& file) {
   });
   look.levels.fill(look.mood);
   std::size_t given = 0;
-  if (const vx::Json* levels = root.Raw("levels"); levels != nullptr && levels->is_array() &&
-                                                   levels->size() > static_cast<std::size_t>(kLevels - 1))
+  if (const vx::Json* levels = root.Raw("levels");
+      levels != nullptr && levels->is_array() && levels->size() > static_cast<std::size_t>(kLevels - 1))
     root.Fail("levels", "expected an array of at most " + std::to_string(kLevels - 1) + " objects");
   root.Objects("levels", [&](vx::ContentReader& f, std::size_t i) {
     given = i + 1;
@@ -70,7 +71,8 @@ RenderLook RenderLook::Load(const std::filesystem::path& file) {
     f.Color("windows", level.windows);
   });
   // Levels beyond those given wear the last one given.
-  for (std::size_t i = given + 1; i < look.levels.size(); ++i) look.levels[i] = look.levels[given];
+  for (std::size_t i = given + 1; i < look.levels.size(); ++i)
+    look.levels[i] = look.levels[given];
   root.CheckAllRead();
   look.lightDirection = glm::normalize(look.lightDirection);
   return look;

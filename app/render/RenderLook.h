@@ -2,7 +2,8 @@
 // RenderLook: the scene-wide look the renderer gives every scene: the letterbox bars, the sky behind the
 // world, the sun and ambient light, fog towards the horizon and the text outline. Content, read from
 // assets/Render/Look.json:
-//   { "letterbox": colour,
+//   { "letterbox": colour, "launch": colour (the window's first frame, shown before the renderer is ready:
+//     the loading curtain's background, which the game's first frames show anyway),
 //     "sky": { "top": colour, "horizon": colour, "ground": colour },
 //     "light": { "direction": [x, y, z] (the way the light travels), "color", "skyAmbient", "groundAmbient",
 //                "specular": 0..1, "rim": 0..1 },
@@ -38,7 +39,8 @@ struct RenderLook {
   static constexpr int kLevels = 4; // the base look and three more
 
   glm::vec4 letterbox{0.02f, 0.02f, 0.04f, 1.0f};
-  Mood mood; // the base look's sky, fog colour and skyline windows
+  glm::vec4 launch{0.04f, 0.06f, 0.15f, 1.0f};
+  Mood mood;                          // the base look's sky, fog colour and skyline windows
   std::array<Mood, kLevels> levels{}; // levels[0] is `mood`; the rest as loaded
   glm::vec3 skylineFar{0.22f, 0.12f, 0.34f};
   glm::vec3 skylineNear{0.10f, 0.06f, 0.18f};

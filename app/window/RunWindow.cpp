@@ -1,5 +1,6 @@
 #include "app/window/RunWindow.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -7,14 +8,14 @@
 #include <stdexcept>
 
 #include "app/core/GameHost.h"
-#include "app/sdl/SdlLocales.h"
 #include "app/headless/Script.h"
-#include "app/replay/ReplaySession.h"
 #include "app/render/FontFile.h"
 #include "app/render/Renderer.h"
+#include "app/replay/ReplaySession.h"
 #include "app/sdl/SdlDataFolder.h"
 #include "app/sdl/SdlHaptics.h"
 #include "app/sdl/SdlLibrary.h"
+#include "app/sdl/SdlLocales.h"
 #include "app/sdl/SdlMixerAudioDevice.h"
 #include "app/sdl/SdlWindow.h"
 #include "app/window/WindowRun.h"
@@ -29,6 +30,18 @@ namespace voltrix::app {
 namespace {
 
 constexpr float kVideoSeconds = 5.0f; // unscaled seconds a video runs in the window
+
+// The window's first frame, at once: the colour the loading curtain shows, while the renderer compiles its
+// shaders and the game loads its first scene behind it. Logged before the run's trace starts, so that
+// it stays out of the trace.
+void ShowLaunchFrame(SdlWindow& window, const glm::vec4& color) {
+  const glm::ivec2 size = window.DrawableSize();
+  glViewport(0, 0, size.x, size.y);
+  glClearColor(color.r, color.g, color.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  window.Swap();
+  vx::Log::Info("window: first frame shown");
+}
 
 // The pieces of the window run that may be missing (sound, haptics) or fail at start (window, font).
 int Start(const Options& given) {
@@ -46,7 +59,9 @@ int Start(const Options& given) {
   SdlWindow window("Voltrix Runner", options.width, options.height);
   GameHost host(options, SdlPreferredLocales());
   host.Engine().Ads().SetVideoSeconds(kVideoSeconds);
-  Renderer renderer(font, RenderLook::LoadFrom(host.Engine().Config().assetsDirectory), options.samples);
+  RenderLook look = RenderLook::LoadFrom(host.Engine().Config().assetsDirectory);
+  ShowLaunchFrame(window, look.launch);
+  Renderer renderer(font, std::move(look), options.samples);
 
   SdlMixerAudioDevice* audio = nullptr;
   if (!options.mute) {

@@ -199,16 +199,24 @@ int RunTable(bool quick) {
   rows.push_back({std::string("peak resident memory, window (offscreen), ") + (quick ? "30" : "600") + " frames",
                   Megabytes(window)});
 
-  // The window from the process's start: to the end of a run of one frame, which bounds its first frame.
-  std::vector<double> firstFrames;
+  // The window from the process's start: to its first frame (the launch frame's log line), and to the end
+  // of a run of one frame, which bounds its first frame of the game itself.
+  std::vector<double> firstFrames, gameFrames;
   for (int i = 0; i < (quick ? 1 : kStarts); ++i) {
-    const ChildRun run = RunChild({game, "--frames", "1", "--mute", "--data-dir", (scratch / "first").string()},
-                                  {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, "");
-    if (run.ok) firstFrames.push_back(run.wallSeconds * 1000.0);
+    const ChildRun run =
+        RunChild({game, "--frames", "1", "--mute", "--data-dir", (scratch / "first").string()},
+                 {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, "window: first frame shown", true);
+    if (!run.ok) continue;
+    if (run.millisToLine) firstFrames.push_back(*run.millisToLine);
+    gameFrames.push_back(run.wallSeconds * 1000.0);
   }
-  std::sort(firstFrames.begin(), firstFrames.end());
-  rows.push_back({"window start to first frame (to the end of a one-frame run), median wall",
-                  firstFrames.empty() ? "(did not run)" : Format("%.0f ms", firstFrames[firstFrames.size() / 2])});
+  const auto median = [](std::vector<double>& values) {
+    if (values.empty()) return std::string("(did not run)");
+    std::sort(values.begin(), values.end());
+    return Format("%.0f ms", values[values.size() / 2]);
+  };
+  rows.push_back({"window start to its first frame, median wall", median(firstFrames)});
+  rows.push_back({"window start to the end of a one-frame run, median wall", median(gameFrames)});
 
   // The CPU a player's machine spends on a capped window: the bot plays, the pacer caps.
   const std::string seconds = quick ? "4" : "60";

@@ -65,7 +65,7 @@ constexpr int kPeakReadMs = 5; // between readings of the child's peak memory
 } // namespace
 
 ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::string>& environment,
-                  const std::string& awaited) {
+                  const std::string& awaited, bool withErrors) {
   using Clock = std::chrono::steady_clock;
   ChildRun run;
   run.ending = "not started";
@@ -78,7 +78,10 @@ ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::s
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  if (withErrors)
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   const Clock::time_point start = Clock::now();
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());

@@ -1,6 +1,6 @@
 #pragma once
 // ChildProcess: runs a program of the table (the game, or this benchmark in one of its measuring modes) as a
-// child process, its standard output read to the end, its standard error dropped.
+// child process, its standard output read to the end.
 
 #include <optional>
 #include <string>
@@ -23,7 +23,8 @@ struct ChildRun {
 // started by posix_spawn (or fork) carries the parent's high-water mark through its exec.
 // `environment` changes the table's own environment for the child: "NAME=value" sets a variable, a bare
 // "NAME" removes it. `awaited` may be empty (nothing is timed).
+// `withErrors`: the child's standard error is read too, into the same output (else it is dropped).
 ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::string>& environment,
-                  const std::string& awaited);
+                  const std::string& awaited, bool withErrors = false);
 
 } // namespace voltrix::bench
