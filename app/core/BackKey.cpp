@@ -1,24 +1,9 @@
 #include "app/core/BackKey.h"
 
 #include "app/core/PauseOnFocusLoss.h"
-#include "engine/core/World.h"
-#include "game/ui/windows/WindowBase.h"
+#include "app/core/TopWindow.h"
 
 namespace voltrix::app {
-
-namespace {
-
-// Later siblings are drawn on top, so the last window in hierarchy order is the one the player sees.
-WindowBase* TopWindow(vx::World& world) {
-  WindowBase* top = nullptr;
-  world.ForEachObject([&](vx::SceneObject& object) {
-    if (!object.ActiveInHierarchy()) return;
-    if (auto* window = object.GetComponent<WindowBase>()) top = window;
-  });
-  return top;
-}
-
-} // namespace
 
 BackKeyResult OnBackKey(vx::World& world) {
   WindowBase* top = TopWindow(world);

@@ -1,6 +1,10 @@
 #include "app/core/FrameInput.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/core/BackKey.h"
+#include "app/core/MainButton.h"
 #include "app/core/PauseOnFocusLoss.h"
 #include "app/replay/ReplayRecorder.h"
 #include "engine/ads/AdsNetwork.h"
@@ -26,6 +30,24 @@ void FrameInput::Release(glm::vec2 screen) {
   _lastPointer = screen;
   _engine.GetInput().QueueRelease(screen);
   if (_recorder != nullptr) _recorder->Pointer(ReplayEvent::Kind::Release, screen);
+}
+
+void FrameInput::Steer(float axis) {
+  axis = std::isfinite(axis) ? std::clamp(axis, -1.0f, 1.0f) : 0.0f;
+  if (axis == _steering) return;
+  _steering = axis;
+  _engine.GetInput().QueueHorizontalAxis(axis);
+  if (_recorder != nullptr) _recorder->Axis(axis);
+}
+
+void FrameInput::PressMainButton() {
+  PressMainButtonOf(_engine);
+  if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::MainButton);
+}
+
+void FrameInput::PressStartButton() {
+  OnStartButton(_engine.GetWorld());
+  if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::StartButton);
 }
 
 void FrameInput::SkipVideo() {

@@ -1,8 +1,9 @@
 #pragma once
 // FrameInput: everything from outside the engine that changes play goes in here, between frames: the
-// primary pointer, the video overlay's skip and click, the focus lost and regained, the back key, the screen size and a
-// script's ad outcome. With a recorder attached, each is written down with the frame it went into, so that
-// a replay puts the same things into the same frames.
+// primary pointer, the sideways steering of keys and sticks, a window's main button (Enter, Space, a pad's
+// south button), a pad's Start, the video overlay's skip and click, the focus lost and regained, the back key,
+// the screen size and a script's ad outcome. With a recorder attached, each is written down with the frame it
+// went into, so that a replay puts the same things into the same frames.
 
 #include <string_view>
 
@@ -29,6 +30,13 @@ public:
   void Release() { Release(_lastPointer); }
   glm::vec2 LastPointer() const { return _lastPointer; }
 
+  // The sideways axis of keys or a stick, -1 (left) to 1 (right); only a change is passed on and recorded.
+  void Steer(float axis);
+  // Enter, Space or a pad's south button: presses the top window's main button.
+  void PressMainButton();
+  // A pad's Start: pauses a run, or resumes from the pause window.
+  void PressStartButton();
+
   void SkipVideo();
   void ClickVideo();
   // The player left (focus lost, app in the background): the run pauses, and the continue countdown and
@@ -48,6 +56,7 @@ private:
   vx::Engine& _engine;
   ReplayRecorder* _recorder = nullptr;
   glm::vec2 _lastPointer{0.0f};
+  float _steering = 0.0f; // the axis last passed on
 };
 
 } // namespace voltrix::app

@@ -130,6 +130,13 @@ void ReadEvents(LineReader& line, int format, ReplayFrame& frame) {
       event.kind = ReplayEvent::Kind::Resume;
     } else if (token == "back") {
       event.kind = ReplayEvent::Kind::Back;
+    } else if (token == "steer") {
+      event.kind = ReplayEvent::Kind::Steer;
+      event.point.x = line.Float(-1.0f, 1.0f);
+    } else if (token == "main") {
+      event.kind = ReplayEvent::Kind::MainButton;
+    } else if (token == "start") {
+      event.kind = ReplayEvent::Kind::StartButton;
     } else if (token == "screen") {
       event.kind = ReplayEvent::Kind::Screen;
       event.point.x = static_cast<float>(line.Whole(kMinScreenSide, kMaxScreenSide));
@@ -340,6 +347,9 @@ bool Replay::Next(FrameInput& input, float& delta) {
     case ReplayEvent::Kind::Pause: input.PauseForFocusLoss(); break;
     case ReplayEvent::Kind::Resume: input.RegainFocus(); break;
     case ReplayEvent::Kind::Back: input.Back(); break; // the recorded run went on, so this did not quit
+    case ReplayEvent::Kind::Steer: input.Steer(event.point.x); break;
+    case ReplayEvent::Kind::MainButton: input.PressMainButton(); break;
+    case ReplayEvent::Kind::StartButton: input.PressStartButton(); break;
     case ReplayEvent::Kind::Screen:
       input.SetScreenSize(static_cast<int>(event.point.x), static_cast<int>(event.point.y));
       break;

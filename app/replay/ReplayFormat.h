@@ -11,7 +11,8 @@
 //   check S HEX                       the game's state checksum once the run's clock passed S seconds
 //   end                               written last: a file without it was cut off
 // Events: p X Y (press) | m X Y (move) | r X Y (release) | skip | click (the video overlay) | pause (focus
-// lost) | resume (focus back) | back (Esc, the Back key) | screen W H | ad OUTCOME. Numbers are written so that
+// lost) | resume (focus back) | back (Esc, the Back key) | steer A (keys or a stick, A in -1..1) | main (a
+// window's main button) | start (a pad's Start) | screen W H | ad OUTCOME. Numbers are written so that
 // they read back to the same float. Each setting is given at most once; lines end in \n (a \r before it is
 // allowed). Format 1 had no resume: its focus came back at once, so its pause reads as a pause and a resume.
 // Formats 1 and 2 have no content, version or check lines.
@@ -59,10 +60,23 @@ struct ReplaySetup {
 };
 
 struct ReplayEvent {
-  enum class Kind : std::uint8_t { Press, Move, Release, SkipVideo, ClickVideo, Pause, Resume, Back, Screen,
-                                    AdOutcome };
+  enum class Kind : std::uint8_t {
+    Press,
+    Move,
+    Release,
+    SkipVideo,
+    ClickVideo,
+    Pause,
+    Resume,
+    Back,
+    Steer,
+    MainButton,
+    StartButton,
+    Screen,
+    AdOutcome
+  };
   Kind kind = Kind::Press;
-  glm::vec2 point{0.0f}; // press, move, release: screen pixels; screen: width and height
+  glm::vec2 point{0.0f}; // press, move, release: screen pixels; screen: width and height; steer: the axis in x
   std::string word;      // ad outcome
 
   bool operator==(const ReplayEvent&) const = default;

@@ -41,6 +41,13 @@ void ReplayRecorder::Word(ReplayEvent::Kind kind) {
   AppendReplayEvent(_events, event);
 }
 
+void ReplayRecorder::Axis(float axis) {
+  ReplayEvent event;
+  event.kind = ReplayEvent::Kind::Steer;
+  event.point.x = axis;
+  AppendReplayEvent(_events, event);
+}
+
 void ReplayRecorder::Screen(int width, int height) {
   ReplayEvent event;
   event.kind = ReplayEvent::Kind::Screen;

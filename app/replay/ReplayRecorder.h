@@ -31,6 +31,7 @@ public:
 
   void Pointer(ReplayEvent::Kind kind, glm::vec2 screen);
   void Word(ReplayEvent::Kind kind);
+  void Axis(float axis);
   void Screen(int width, int height);
   void AdOutcome(std::string_view outcome);
   void Event(const ReplayEvent& event);

@@ -25,6 +25,9 @@ const char* Token(ReplayEvent::Kind kind) {
   case ReplayEvent::Kind::Pause: return "pause";
   case ReplayEvent::Kind::Resume: return "resume";
   case ReplayEvent::Kind::Back: return "back";
+  case ReplayEvent::Kind::Steer: return "steer";
+  case ReplayEvent::Kind::MainButton: return "main";
+  case ReplayEvent::Kind::StartButton: return "start";
   case ReplayEvent::Kind::Screen: return "screen";
   case ReplayEvent::Kind::AdOutcome: return "ad";
   }
@@ -99,6 +102,7 @@ void AppendReplayEvent(std::string& events, const ReplayEvent& event) {
     AppendNumber(events, event.point.x);
     AppendNumber(events, event.point.y);
     break;
+  case ReplayEvent::Kind::Steer: AppendNumber(events, event.point.x); break;
   case ReplayEvent::Kind::Screen:
     events += " " + std::to_string(static_cast<int>(event.point.x)) + " " +
               std::to_string(static_cast<int>(event.point.y));

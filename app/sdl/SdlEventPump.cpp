@@ -21,7 +21,11 @@ glm::vec2 FromFraction(const SdlWindow& window, float x, float y) {
   return glm::vec2(x, y) * glm::vec2(window.DrawableSize());
 }
 
-void Dispatch(const SdlWindow& window, const SDL_Event& e, WindowEvents& events) {
+} // namespace
+
+void SdlEventPump::Dispatch(const SDL_Event& e, WindowEvents& events) {
+  if (_input.Dispatch(e, events)) return;
+  const SdlWindow& window = _window;
   PointerSample sample;
   switch (e.type) {
   case SDL_QUIT:
@@ -41,12 +45,6 @@ void Dispatch(const SdlWindow& window, const SDL_Event& e, WindowEvents& events)
     case SDL_WINDOWEVENT_SHOWN: events.OnShown(); return;
     default: return;
     }
-  case SDL_KEYDOWN:
-    if (e.key.repeat != 0) return;
-    if (e.key.keysym.sym == SDLK_F11) events.OnFullscreenToggled();
-    // A phone's Back key arrives as AC_BACK.
-    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) events.OnBack();
-    return;
   case SDL_MOUSEBUTTONDOWN:
   case SDL_MOUSEBUTTONUP:
     // SDL's mouse copy of a touch: the finger events carry it already.
@@ -86,17 +84,15 @@ void Dispatch(const SdlWindow& window, const SDL_Event& e, WindowEvents& events)
   }
 }
 
-} // namespace
-
 void SdlEventPump::Poll(WindowEvents& events) {
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0)
-    Dispatch(_window, e, events);
+    Dispatch(e, events);
 }
 
 void SdlEventPump::Wait(WindowEvents& events, int milliseconds) {
   SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, milliseconds) != 0) Dispatch(_window, e, events);
+  if (SDL_WaitEventTimeout(&e, milliseconds) != 0) Dispatch(e, events);
   Poll(events);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // SdlEventPump: hands every pending SDL event of the game's window to the window run, with pointer
-// positions converted to framebuffer pixels.
+// positions converted to framebuffer pixels; keys and pads as SdlInputEvents reads them.
+
+#include "app/sdl/SdlInputEvents.h"
+
+union SDL_Event;
 
 namespace voltrix::app {
 
@@ -16,7 +20,10 @@ public:
   void Wait(WindowEvents& events, int milliseconds);
 
 private:
+  void Dispatch(const SDL_Event& e, WindowEvents& events);
+
   const SdlWindow& _window;
+  SdlInputEvents _input;
 };
 
 } // namespace voltrix::app

@@ -2,6 +2,7 @@
 // WindowEvents: what the window run reacts to, as the machine's event source reports it.
 
 #include "app/window/PointerSample.h"
+#include "app/window/SteeringInput.h"
 
 namespace voltrix::app {
 
@@ -19,6 +20,14 @@ public:
   virtual void OnFullscreenToggled() = 0;
   // Esc, or a phone's Back key.
   virtual void OnBack() = 0;
+  // A steering key or d-pad direction pressed or let go.
+  virtual void OnDirection(DirectionControl control, bool held) = 0;
+  // A pad's left stick moved sideways: -1 (left) to 1 (right).
+  virtual void OnStick(float x) = 0;
+  // Enter, Space or a pad's south button.
+  virtual void OnMainButton() = 0;
+  // A pad's Start.
+  virtual void OnStartButton() = 0;
   // The system is short of memory (a phone about to end background apps): let go of what can be rebuilt.
   virtual void OnLowMemory() = 0;
 };

@@ -27,7 +27,7 @@ WindowRun::WindowRun(const Options& options, std::optional<Script> script, std::
     : _options(options), _window(window), _renderer(renderer), _host(host), _audio(audio),
       _input(host.Engine()), _replay(options, std::move(replay), host.Engine(), _input),
       _trace(host.Engine(), options.trace), _script(std::move(script)), _autoplay(Autoplay::FromOptions(options, _trace)),
-      _events(window), _router(*this),
+      _events(window), _router(*this), _controls(_input),
       _overlay(host.Engine().Ads()), _videoInput(host.Engine().Ads()), _pacer(window.Vsync() ? Vsync::Accepted : Vsync::Refused, window.RefreshHz()), _screenshots(options) {
   RouteOutcomesThrough(_input);
   if (_script) _trace.AddListener([this](std::string_view line) { _script->OnTraceEvent(line, Now()); });
@@ -120,6 +120,7 @@ double WindowRun::Now() const { return _host.Engine().GetClock().UnscaledTime();
 
 void WindowRun::OnFocusLost() {
   _router.Cancel();
+  if (!_replay.Replaying()) _controls.ReleaseAll();
   if (!_replay.Replaying()) _input.PauseForFocusLoss();
 }
 
@@ -149,6 +150,26 @@ void WindowRun::OnBack() {
   _router.Cancel();
   if (_replay.Replaying()) return;
   if (_input.Back()) _quit = true;
+}
+
+// A replay plays the recorded keys and pads: the live ones are not heard meanwhile.
+void WindowRun::OnDirection(DirectionControl control, bool held) {
+  if (!_replay.Replaying()) _controls.OnDirection(control, held);
+}
+
+void WindowRun::OnStick(float x) {
+  if (!_replay.Replaying()) _controls.OnStick(x);
+}
+
+// The buttons act on the windows, not on a video: the overlay has its own skip button.
+void WindowRun::OnMainButton() {
+  if (_replay.Replaying() || _host.Engine().Ads().ShowingVideo() != nullptr) return;
+  _controls.OnMainButton();
+}
+
+void WindowRun::OnStartButton() {
+  if (_replay.Replaying() || _host.Engine().Ads().ShowingVideo() != nullptr) return;
+  _controls.OnStartButton();
 }
 
 void WindowRun::OnLowMemory() {

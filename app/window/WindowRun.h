@@ -20,6 +20,7 @@
 #include "app/window/FramePacer.h"
 #include "app/window/PointerRouter.h"
 #include "app/window/PointerSink.h"
+#include "app/window/DesktopControls.h"
 #include "app/window/VideoAdInput.h"
 #include "app/window/WindowEvents.h"
 
@@ -52,6 +53,10 @@ public:
   void OnFullscreenToggled() override;
   void OnBack() override;
   void OnLowMemory() override;
+  void OnDirection(DirectionControl control, bool held) override;
+  void OnStick(float x) override;
+  void OnMainButton() override;
+  void OnStartButton() override;
 
   void Press(glm::vec2 screen) override;
   void Move(glm::vec2 screen) override;
@@ -81,6 +86,7 @@ private:
   std::unique_ptr<Autoplay> _autoplay;
   SdlEventPump _events;
   PointerRouter _router;
+  DesktopControls _controls;
   VideoAdOverlay _overlay;
   VideoAdInput _videoInput;
   FramePacer _pacer;

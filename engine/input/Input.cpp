@@ -1,5 +1,8 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vx {
 
 void Input::Queue(PointerChange change) {
@@ -22,7 +25,12 @@ void Input::QueueRelease(glm::vec2 position) {
   Queue({PointerChange::Kind::Release, position});
 }
 
+void Input::QueueHorizontalAxis(float value) {
+  _queuedHorizontalAxis = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+}
+
 void Input::BeginFrame() {
+  _horizontalAxis = _queuedHorizontalAxis;
   _pressed = _queuedPress;
   _released = _queuedRelease;
   _held = _queuedHeld;

@@ -1,7 +1,7 @@
 #pragma once
-// Input: the primary pointer (touch or mouse) as the game sees it during a frame.
-// The app or the headless runner queues what happened since the last frame; the engine applies it at the
-// start of the frame, so "pressed this frame" and "released this frame" hold for exactly one frame.
+// Input: the primary pointer (touch or mouse) and the sideways axis (keys, a stick) as the game sees them
+// during a frame. The app or the headless runner queues what happened since the last frame; the engine applies
+// it at the start of the frame, so "pressed this frame" and "released this frame" hold for exactly one frame.
 
 #include <array>
 #include <cstddef>
@@ -28,11 +28,14 @@ public:
   void QueueMove(glm::vec2 position);
   void QueueRelease(glm::vec2 position);
   void QueueRelease() { QueueRelease(_queuedPosition); }
+  // -1 full left, 1 full right, 0 at rest; held until the next value is queued. Clamped to -1..1.
+  void QueueHorizontalAxis(float value);
 
   bool PointerHeld() const { return _held; }
   bool PointerPressedThisFrame() const { return _pressed; }
   bool PointerReleasedThisFrame() const { return _released; }
   glm::vec2 PointerPosition() const { return _position; }
+  float HorizontalAxis() const { return _horizontalAxis; }
   // This frame's presses and releases in the order they happened (press, release, press is a tap and a new
   // touch still held).
   std::span<const PointerChange> PointerChangesThisFrame() const { return {_changes.data(), _changeCount}; }
@@ -45,6 +48,7 @@ private:
   bool _pressed = false;
   bool _released = false;
   glm::vec2 _position{0.0f};
+  float _horizontalAxis = 0.0f;
   std::array<PointerChange, kMaxChangesPerFrame> _changes{};
   std::size_t _changeCount = 0;
 
@@ -54,6 +58,7 @@ private:
   bool _queuedPress = false;
   bool _queuedRelease = false;
   glm::vec2 _queuedPosition{0.0f};
+  float _queuedHorizontalAxis = 0.0f;
   std::array<PointerChange, kMaxChangesPerFrame> _queued{};
   std::size_t _queuedCount = 0;
 };

@@ -10,7 +10,8 @@ class InputHandler;
 // Moves the hero sideways towards the floor point under the steering finger, at a fixed speed, after
 // every frame's updates (so it uses the target written in the same frame). The road moves, not the hero:
 // only x changes, and never beyond `_limitX` either side of the road's middle (a finger dragged past the
-// curb keeps the hero on the road).
+// curb keeps the hero on the road). Keys and sticks (the input's sideways axis) steer it at the same speed, scaled
+// by how far the stick leans; the target then follows the hero, so it stops where the key is let go.
 class HeroMover final : public vx::Component {
 public:
   void Configure(vx::ConfigReader& config) override;

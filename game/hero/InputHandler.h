@@ -25,6 +25,12 @@ public:
   glm::vec2 RaycastHitPosition() const { return _raycastHitPosition; }
   // A touch that began on the hero is held on the input surface: the finger steers.
   bool IsSteering() const { return _isPointerDown && _onPlayer; }
+  // Keys and sticks steer without a finger: the target moves to `x`, and the turn follows it as it follows
+  // a finger's floor point.
+  void SteerTo(float x) {
+    _currentHitInfoX = x;
+    _raycastHitPosition.x = x;
+  }
 
 private:
   static constexpr float RayLength = 100.0f;        // world units

@@ -31,6 +31,7 @@ public:
   void Initialize();
   void Subscribe();
   void CleanUp();
+  vx::Button& ShowAdButton() const { return *_showAdButton; }
 
   vx::Event<> VideoFinished; // the video was watched to the end
   vx::Event<> VideoSkipped;  // the advertising service reported a skipped video

@@ -38,6 +38,8 @@ void ContinueWindow::Construct(IAdsService* adsService, ISoundService* soundServ
   WindowBase::Construct(soundService, progressService);
 }
 
+vx::Button& ContinueWindow::MainButton() const { return _adItem->ShowAdButton(); }
+
 void ContinueWindow::OnAwake() {
   WindowBase::OnAwake();
   GameLoopService->SetMinTimeScale();

@@ -32,6 +32,8 @@ public:
   // Called by the UI factory right after the window is created.
   void Construct(IAdsService* adsService, ISoundService* soundService, IPersistentProgressService* progressService);
 
+  vx::Button& MainButton() const override;
+
 protected:
   void OnAwake() override;
   void Initialize() override;

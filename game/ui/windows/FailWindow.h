@@ -39,6 +39,8 @@ public:
   void Construct(GameStateMachine* gameStateMachine, ISoundService* soundService, IAdsService* adsService,
                  IPersistentProgressService* progressService);
 
+  vx::Button& MainButton() const override { return *_restartButton; }
+
 protected:
   void OnAwake() override;
   void Initialize() override;

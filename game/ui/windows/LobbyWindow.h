@@ -23,6 +23,8 @@ public:
   void Construct(GameStateMachine* gameStateMachine, ISoundService* soundService,
                  IPersistentProgressService* progressService);
 
+  vx::Button& MainButton() const override { return *_playButton; }
+
 protected:
   void Initialize() override;
   void SubscribeUpdates() override;

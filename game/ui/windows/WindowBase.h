@@ -41,6 +41,10 @@ public:
   // What the Back key does to the top window: clicks the close button when the player could (it is shown
   // and interactable). False when there is no such button.
   bool PressClose();
+  // The button that Enter, Space or a pad's south button presses: what a player most often taps in this
+  // window (the lobby's play, the fail window's restart, the continue window's video); by default the close
+  // button.
+  virtual vx::Button& MainButton() const { return *_closeButton; }
 
 protected:
   WindowBase() = default;
