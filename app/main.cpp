@@ -2,15 +2,20 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/core/ContentFolders.h"
 #include "app/core/DisplayModule.h"
 #include "app/core/Options.h"
 #include "app/core/RunPlan.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/replay/RunFingerprint.h"
 #include "engine/platform/ContentError.h"
+#include "engine/platform/Log.h"
 
 namespace {
 
@@ -26,6 +31,24 @@ int Run(const voltrix::app::Options& options) {
   return RunFromModule("libvoltrix_gl.so", "voltrix_run_headless_with_screenshots", options);
 }
 
+// "voltrix 1.0.0" and "content <fingerprint> <folder>": the content of --assets when it is given with it.
+int PrintVersion(const std::vector<std::string>& args) {
+  std::string assets;
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "--assets") assets = args[i + 1];
+  std::printf("voltrix %s\n", voltrix::app::GameVersion());
+  try {
+    const std::filesystem::path folder = voltrix::app::FindContentFolders(assets).assets;
+    const voltrix::app::ContentFingerprintResult content = voltrix::app::ContentFingerprint(folder);
+    if (!content.fingerprint) throw std::runtime_error(content.error);
+    std::printf("content %s %s\n", content.fingerprint->c_str(), folder.c_str());
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "voltrix: %s\n", e.what());
+    return 1;
+  }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -35,10 +58,12 @@ int main(int argc, char** argv) {
     std::fputs(voltrix::app::Usage().c_str(), stdout);
     return 0;
   }
+  if (parsed.version) return PrintVersion(args);
   if (!parsed.options) {
     std::fprintf(stderr, "voltrix: %s\n%s", parsed.error.c_str(), voltrix::app::Usage().c_str());
     return 2;
   }
+  vx::Log::SetLevel(parsed.options->logLevel);
   const voltrix::app::RunPlanCheck plan = voltrix::app::CheckRunPlan(*parsed.options);
   if (!plan.error.empty()) {
     std::fprintf(stderr, "voltrix: %s\n", plan.error.c_str());

@@ -1,5 +1,7 @@
 #include "app/core/DisplayModule.h"
 
+#include "app/core/ExecutableFolder.h"
+
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -10,16 +12,19 @@ namespace voltrix::app {
 
 namespace {
 
-std::filesystem::path ExecutableFolder() {
+// Beside the executable in a build, under lib/voltrix when installed under a prefix.
+std::filesystem::path ModuleFile(const char* library) {
+  const std::filesystem::path self = ExecutableFolder();
+  const std::filesystem::path installed = (self / ".." / "lib" / "voltrix" / library).lexically_normal();
   std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path(".") : self.parent_path();
+  if (!std::filesystem::exists(self / library, error) && std::filesystem::exists(installed, error)) return installed;
+  return self / library;
 }
 
 } // namespace
 
 int RunFromModule(const char* library, const char* entry, const Options& options) {
-  const std::filesystem::path file = ExecutableFolder() / library;
+  const std::filesystem::path file = ModuleFile(library);
   // Kept loaded until the process ends: its objects may be referred to by the engine's until then.
   void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) throw std::runtime_error(std::string("cannot load ") + file.string() + ": " + dlerror());

@@ -1,5 +1,6 @@
 #pragma once
-// DisplayModule: the parts of the executable that draw or play sound live in shared libraries beside it,
+// DisplayModule: the parts of the executable that draw or play sound live in shared libraries beside it
+// (under lib/voltrix/ once installed),
 // loaded only by the runs that use them, so a headless run loads no window, GL or audio library and
 // starts in a few milliseconds. Their code calls back into the engine and the game in the executable.
 //   libvoltrix_gl.so      the GLES renderer and the screenshots (GLES, EGL)
@@ -16,7 +17,7 @@ int voltrix_run_window(const Options& options);                    // libvoltrix
 int voltrix_run_headless_with_screenshots(const Options& options); // libvoltrix_gl.so
 }
 
-// Loads `library` from the executable's folder and runs its entry `entry`; throws std::runtime_error
+// Loads `library` from the executable's folder (or ../lib/voltrix when installed) and runs its entry `entry`; throws std::runtime_error
 // naming the library when it cannot be loaded.
 int RunFromModule(const char* library, const char* entry, const Options& options);
 

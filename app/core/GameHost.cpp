@@ -1,5 +1,7 @@
 #include "app/core/GameHost.h"
 
+#include "app/core/ContentFolders.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -36,7 +38,9 @@ GameHost::GameHost(const Options& options, std::vector<std::string> systemLocale
                    std::unique_ptr<vx::SettingsStore> store)
     : _options(options), _systemLocales(std::move(systemLocales)) {
   vx::EngineConfig config;
-  config.assetsDirectory = AssetsDirectory(options);
+  const ContentFolders content = FindContentFolders(options.assetsDir);
+  config.assetsDirectory = content.assets;
+  config.generatedAssetsDirectory = content.generated;
   // Laid out as the window lays out a framebuffer of that size, so a headless picture is what a player sees.
   const ScreenFit fit = FitScreen({options.width, options.height}, options.safeArea.value_or(vx::ScreenInsets{}));
   config.screenWidth = fit.viewport.width;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "app/core/ContentFolders.h"
 #include "app/core/DecimalNumber.h"
 #include "engine/platform/Device.h"
 
@@ -170,15 +171,40 @@ void DeclareFlags(CLI::App& cli, Options& o) {
   Named(cli.add_option("--record", o.recordFile, "write a replay of this run (seed, options that change play, input)"),
         "FILE")
       ->check(NotEmpty());
-  Named(cli.add_option("--replay", o.replayFile, "play a recorded run again, headless or in the window"), "FILE")
-      ->check(NotEmpty())
-      ->excludes(autoplay)
-      ->excludes("--script");
+  // Checked after the parse (see ParseOptions): an exclusion declared on a flag prints a stray line in the help.
+  Named(cli.add_option("--replay", o.replayFile, "play a recorded run again, headless or in the window (not with "
+                                                 "--script or --autoplay)"),
+        "FILE")
+      ->check(NotEmpty());
+  Named(cli.add_option_function<std::string>(
+            "--log-level", [&o](const std::string& name) { o.logLevel = *vx::ParseLogLevel(name); },
+            "least log line shown: error | warning | info | debug (default warning)"),
+        "LEVEL")
+      ->check(CLI::Validator(
+          [](std::string& name) {
+            return vx::ParseLogLevel(name) ? std::string()
+                                           : "must be error, warning, info or debug, not '" + name + "'";
+          },
+          ""));
+  cli.add_flag_callback("--quiet", [&o] { o.logLevel = vx::LogLevel::Error; }, "show errors only (--log-level error)");
 }
+
+// What the parser cannot say in a declaration without a stray line in the help.
+std::string CheckCombinations(const Options& o) {
+  if (o.replayFile.empty()) return {};
+  if (o.autoplay) return "--replay excludes --autoplay";
+  if (!o.scriptFile.empty()) return "--replay excludes --script";
+  return {};
+}
+
+// Thrown out of the parse by --version.
+struct VersionAsked {};
 
 void Describe(CLI::App& cli) {
   cli.description("Voltrix Runner: the game in a window, or headless for tests, tools and benchmarks.");
   cli.set_help_flag("-h,--help", "print this text and quit");
+  // Caught by ParseOptions as the help is: nothing else is checked or run.
+  cli.add_flag_callback("--version", [] { throw VersionAsked(); }, "print the version and the content's fingerprint");
   // A flag given twice keeps its last value, so a flag appended to a wrapper's command line overrides it.
   cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   cli.get_formatter()->column_width(26);
@@ -193,10 +219,7 @@ std::string Unexpected(const std::string& word) {
 
 } // namespace
 
-std::filesystem::path AssetsDirectory(const Options& options) {
-  return options.assetsDir.empty() ? std::filesystem::path(VOLTRIX_ASSETS_DIR)
-                                   : std::filesystem::path(options.assetsDir);
-}
+std::filesystem::path AssetsDirectory(const Options& options) { return FindContentFolders(options.assetsDir).assets; }
 
 std::filesystem::path FontFile(const Options& options) {
   if (!options.fontFile.empty()) return options.fontFile;
@@ -224,6 +247,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   } catch (const CLI::CallForHelp&) {
     result.help = true;
     return result;
+  } catch (const VersionAsked&) {
+    result.version = true;
+    return result;
   } catch (const CLI::ParseError& e) {
     result.error = e.what();
     return result;
@@ -232,6 +258,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     result.error = Unexpected(cli.remaining().front());
     return result;
   }
+  result.error = CheckCombinations(o);
+  if (!result.error.empty()) return result;
   result.options = std::move(o);
   return result;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/ScreenInsets.h"
+#include "engine/platform/Log.h"
 
 namespace voltrix::app {
 
@@ -44,15 +45,17 @@ struct Options {
   std::string reportFile;           // autoplay: SVG balance report, with the table on stdout
   std::string recordFile;           // a replay of this run is written here
   std::string replayFile;           // plays this replay instead of live input
+  vx::LogLevel logLevel = vx::LogLevel::Warning; // the least weighty log line shown on stderr
 };
 
 struct ParseResult {
   std::optional<Options> options; // nothing: `error` says why (or help was asked for)
   std::string error;
   bool help = false;
+  bool version = false; // --version was asked for
 };
 
-// The assets folder of the run: --assets, else the packaged one.
+// The assets folder of the run: --assets, else the game's own (see ContentFolders.h).
 std::filesystem::path AssetsDirectory(const Options& options);
 // The font of the texts: --font, else DejaVu Sans from the assets (a phone has no system font path).
 std::filesystem::path FontFile(const Options& options);

@@ -74,6 +74,8 @@ int Start(const Options& given) {
     else
       vx::Log::Warning("no sound device (" + error + "): the game plays silent");
   }
+  // Game pads steer when SDL can reach them; without, the keys and the pointer still do.
+  if (!sdl.Start(SDL_INIT_GAMECONTROLLER, error)) vx::Log::Debug("no game pads: " + error);
   std::unique_ptr<SdlHaptics> haptics;
   if (sdl.Start(SDL_INIT_HAPTIC, error)) haptics = std::make_unique<SdlHaptics>();
 

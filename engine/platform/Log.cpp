@@ -15,6 +15,7 @@ struct LogState {
   std::vector<SinkEntry> sinks;
   int nextId = 1;
   bool toStderr = true;
+  LogLevel least = LogLevel::Warning;
 };
 
 LogState& State() {
@@ -26,6 +27,7 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
+  case LogLevel::Debug: return "debug";
   case LogLevel::Info: return "info";
   case LogLevel::Warning: return "warning";
   case LogLevel::Error: return "error";
@@ -33,9 +35,17 @@ const char* LogLevelName(LogLevel level) {
   return "info";
 }
 
+std::optional<LogLevel> ParseLogLevel(std::string_view name) {
+  if (name == "debug") return LogLevel::Debug;
+  if (name == "info") return LogLevel::Info;
+  if (name == "warning" || name == "warn") return LogLevel::Warning;
+  if (name == "error") return LogLevel::Error;
+  return std::nullopt;
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& state = State();
-  if (state.toStderr) {
+  if (state.toStderr && level >= state.least) {
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
   }
   for (std::size_t i = 0; i < state.sinks.size(); ++i) {
@@ -55,6 +65,10 @@ void Log::RemoveSink(int id) {
 }
 
 void Log::SetStderrEnabled(bool enabled) { State().toStderr = enabled; }
+
+void Log::SetLevel(LogLevel least) { State().least = least; }
+
+LogLevel Log::Level() { return State().least; }
 
 LogCapture::LogCapture()
     : _sinkId(Log::AddSink([this](LogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); })) {}

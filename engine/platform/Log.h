@@ -1,21 +1,27 @@
 #pragma once
-// Log: information, warning and error lines, to stderr and to any installed sink (tests, the trace).
+// Log: debug, information, warning and error lines. Stderr shows the lines at the chosen level and above
+// (warnings and errors unless told otherwise); sinks receive every line and choose for themselves.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vx {
 
-enum class LogLevel { Info, Warning, Error };
+// In rising order of weight.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 const char* LogLevelName(LogLevel level);
+// "debug", "info", "warning" (or "warn"), "error"; nothing for any other word.
+std::optional<LogLevel> ParseLogLevel(std::string_view name);
 
 class Log {
 public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
+  static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
   static void Info(std::string_view text) { Write(LogLevel::Info, text); }
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -25,6 +31,10 @@ public:
   static int AddSink(Sink sink);
   static void RemoveSink(int id);
   static void SetStderrEnabled(bool enabled);
+  // The least weighty level shown on stderr; warnings by default.
+  static void SetLevel(LogLevel least);
+  static LogLevel Level();
+  static bool Shows(LogLevel level) { return level >= Level(); }
 };
 
 // Collects log lines while it lives; tests read them back.

@@ -49,6 +49,12 @@ void TraceCallback(const char* callback, std::initializer_list<std::string_view>
   vx::Trace::Emit("ad", line);
 }
 
+// On a phone the network's diagnostic lines are worth reading; on a desktop, where there are no real ads,
+// they are chatter for whoever asks for debug lines.
+void Diagnostic(vx::LogLevel onPhone, std::string_view text) {
+  vx::Log::Write(vx::Device::Platform() == vx::RuntimePlatform::Desktop ? vx::LogLevel::Debug : onPhone, text);
+}
+
 std::string Joined(std::initializer_list<std::string_view> parts) {
   std::string text;
   for (std::string_view part : parts)
@@ -60,7 +66,7 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
 
 void AdsService::Initialize() {
   _gameId = GameIdFor(vx::Device::Platform(), AdsSettings::Load(vx::Engine::Current().GetTemplates()));
-  if (!_gameId) vx::Log::Warning("Unsupported platform for ads");
+  if (!_gameId) Diagnostic(vx::LogLevel::Warning, "Unsupported platform for ads");
   InitializeNetwork();
 }
 
@@ -107,7 +113,7 @@ void AdsService::ShowRewardedVideo(std::function<void()> onVideoFinished) {
 
 void AdsService::OnInitializationComplete() {
   TraceCallback("OnInitializationComplete");
-  vx::Log::Info("OnInitializationComplete");
+  Diagnostic(vx::LogLevel::Info, "OnInitializationComplete");
   _isInitialized = true;
   _retryDelay = FirstRetrySeconds;
   LoadRewardedAd();
@@ -121,7 +127,7 @@ void AdsService::OnInitializationFailed(vx::AdsInitializationError error, std::s
 
 void AdsService::OnAdLoaded(std::string_view placementId) {
   TraceCallback("OnAdLoaded", {placementId});
-  vx::Log::Info(Joined({"OnAdLoaded: ", placementId}));
+  Diagnostic(vx::LogLevel::Info, Joined({"OnAdLoaded: ", placementId}));
   if (placementId != RewardedVideoPlacementId) return;
   _retryDelay = FirstRetrySeconds;
   SetReady(true);
@@ -150,7 +156,7 @@ void AdsService::OnShowStart(std::string_view placementId) { TraceCallback("OnSh
 
 void AdsService::OnShowClick(std::string_view placementId) {
   TraceCallback("OnShowClick", {placementId});
-  vx::Log::Info(Joined({"OnShowClick: ", placementId}));
+  Diagnostic(vx::LogLevel::Info, Joined({"OnShowClick: ", placementId}));
 }
 
 void AdsService::OnShowComplete(std::string_view placementId, vx::ShowCompletionState showCompletionState) {
@@ -160,17 +166,17 @@ void AdsService::OnShowComplete(std::string_view placementId, vx::ShowCompletion
   _onVideoFinished = nullptr;
   switch (showCompletionState) {
   case vx::ShowCompletionState::Unknown:
-    vx::Log::Info("UNKNOWN");
+    Diagnostic(vx::LogLevel::Info, "UNKNOWN");
     RetryLater();
     _rewardedVideoFailed.Raise();
     return;
   case vx::ShowCompletionState::Completed:
     if (onVideoFinished) onVideoFinished();
-    vx::Log::Info("COMPLETED");
+    Diagnostic(vx::LogLevel::Info, "COMPLETED");
     LoadRewardedAd();
     return;
   case vx::ShowCompletionState::Skipped:
-    vx::Log::Info("SKIPPED");
+    Diagnostic(vx::LogLevel::Info, "SKIPPED");
     _rewardedVideoSkipped.Raise();
     LoadRewardedAd();
     return;

@@ -26,10 +26,11 @@ namespace {
 constexpr const char* Placement = AdsService::RewardedVideoPlacementId;
 
 // An ads service on the simulated network, with the shipped identifiers, its events counted; it retries
-// on a runner of timed tasks like the game's.
+// on a runner of timed tasks like the game's. On a phone, where its log lines are information and warnings.
 class Ads : public vx::test::EngineFixture {
 protected:
   Ads() : runner(world().CreateObject("runner").AddComponent<test::TestTimedTaskRunner>()), ads(&runner) {
+    vx::Device::SetPlatform(vx::RuntimePlatform::Android);
     vx::Trace::SetWriter([this](std::string_view event, std::string_view args) {
       if (event == "ad") adTrace.emplace_back(args);
     });
@@ -95,10 +96,26 @@ TEST_F(Ads, TheIdentifierFollowsThePlatformAndInitializationIsAlwaysAsked) {
     AdsService service;
     service.Initialize();
     EXPECT_EQ(service.GameId(), c.gameId);
-    EXPECT_EQ(log.Contains(vx::LogLevel::Warning, "Unsupported platform for ads"), !c.gameId.has_value());
+    const vx::LogLevel level =
+        c.platform == vx::RuntimePlatform::Desktop ? vx::LogLevel::Debug : vx::LogLevel::Warning;
+    EXPECT_EQ(log.Contains(level, "Unsupported platform for ads"), !c.gameId.has_value());
     RunFrames(3);
     EXPECT_TRUE(service.IsRewardedVideoReady()) << "test videos need no identifier";
   }
+}
+
+TEST_F(Ads, OnTheDesktopTheNetworksChatterIsDebugButItsErrorsStayErrors) {
+  vx::Device::SetPlatform(vx::RuntimePlatform::Desktop);
+  Ready();
+  Watch(vx::AdShowOutcome::Complete);
+  Network().Script().NextShow(vx::AdShowOutcome::Fail);
+  ads.ShowRewardedVideo([] {});
+  RunFrames(3);
+  EXPECT_TRUE(log.Contains(vx::LogLevel::Debug, "OnInitializationComplete"));
+  EXPECT_TRUE(log.Contains(vx::LogLevel::Debug, "COMPLETED"));
+  EXPECT_TRUE(log.Contains(vx::LogLevel::Error, "OnShowFailure"));
+  for (const vx::LogCapture::Line& line : log.Lines())
+    EXPECT_TRUE(line.level == vx::LogLevel::Debug || line.level == vx::LogLevel::Error) << line.text;
 }
 
 TEST_F(Ads, ReadinessFollowsWhetherAVideoIsLoaded) {
