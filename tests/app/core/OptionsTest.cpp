@@ -126,7 +126,36 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{{"--safe-area", "-1,0,0,0"}, "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT"},
                     BadLine{{"--safe-area", "4097,0,0,0"}, "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT"},
                     BadLine{{"--safe-area", "90, 0,60,0"}, "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT"},
-                    BadLine{{"--safe-area", "0x5,0,0,0"}, "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT"}));
+                    BadLine{{"--safe-area", "0x5,0,0,0"}, "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT"},
+                    BadLine{{"--log-level", "loud"}, "--log-level: must be error, warning, info or debug, not 'loud'"},
+                    BadLine{{"--replay", "r", "--autoplay"}, "--replay excludes --autoplay"},
+                    BadLine{{"--script", "s", "--replay", "r"}, "--replay excludes --script"}));
+
+TEST(Options, LogLevelsDefaultToWarningsAndQuietMeansErrors) {
+  const struct {
+    std::vector<std::string> args;
+    vx::LogLevel level;
+  } cases[] = {{{}, vx::LogLevel::Warning},
+               {{"--log-level", "debug"}, vx::LogLevel::Debug},
+               {{"--log-level", "info"}, vx::LogLevel::Info},
+               {{"--log-level", "error"}, vx::LogLevel::Error},
+               {{"--quiet"}, vx::LogLevel::Error},
+               {{"--log-level", "debug", "--quiet"}, vx::LogLevel::Error}};
+  for (const auto& c : cases) {
+    const ParseResult parsed = ParseOptions(c.args);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->logLevel, c.level) << testing::PrintToString(c.args);
+  }
+}
+
+TEST(Options, VersionIsAskedForAndTheHelpHasNoStrayLines) {
+  const ParseResult parsed = ParseOptions({"--headless", "--version"});
+  EXPECT_TRUE(parsed.version);
+  EXPECT_FALSE(parsed.options);
+  // Every line of the help is a flag (with its value's name) and its explanation, or a heading.
+  EXPECT_EQ(Usage().find("Excludes"), std::string::npos) << Usage();
+  EXPECT_EQ(Usage().find("Needs"), std::string::npos) << Usage();
+}
 
 } // namespace
 } // namespace voltrix::app
