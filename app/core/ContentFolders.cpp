@@ -17,12 +17,14 @@ bool HoldsContent(const std::filesystem::path& folder) {
 
 ContentFolders Found() {
   const std::filesystem::path self = ExecutableFolder();
-  for (const std::filesystem::path& folder : {self / ".." / "share" / "voltrix", self / "assets"})
-    if (HoldsContent(folder)) return {folder.lexically_normal(), folder.lexically_normal()};
+  const std::filesystem::path installed = (self / ".." / "share" / "voltrix").lexically_normal();
+  const std::filesystem::path unpacked = self / "data";
+  for (const std::filesystem::path& data : {installed, unpacked})
+    if (HoldsContent(data / "assets")) return {data / "assets", data / "generated"};
   const ContentFolders sourceTree{VOLTRIX_ASSETS_DIR, VOLTRIX_GENERATED_ASSETS_DIR};
   if (HoldsContent(sourceTree.assets)) return sourceTree;
-  throw std::runtime_error("no content found in " + (self / ".." / "share" / "voltrix").lexically_normal().string() +
-                           ", " + (self / "assets").string() + " or " + sourceTree.assets.string() +
+  throw std::runtime_error("no content found in " + (installed / "assets").string() + ", " +
+                           (unpacked / "assets").string() + " or " + sourceTree.assets.string() +
                            " (--assets DIR names another folder)");
 }
 

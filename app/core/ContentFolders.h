@@ -1,12 +1,14 @@
 #pragma once
 // ContentFolders: where the game's content is. The game is found relative to its executable, so it runs
-// wherever it was installed or unpacked:
-//   1. <executable's folder>/../share/voltrix   installed under a prefix (bin/voltrix)
-//   2. <executable's folder>/assets             unpacked into one folder
-//   3. the source tree it was built from        a build that was not installed (its sounds in the build's
-//                                               own assets folder)
-// --assets DIR reads the content from DIR instead; the synthesised sounds still come from where the game's
-// own are, when DIR has none.
+// wherever it was installed or unpacked. Its data folder holds `assets/` (the content as the source tree
+// has it, the font included, so its fingerprint is the same) and `generated/` (the sounds the build
+// synthesised); it is looked for
+//   1. at <executable's folder>/../share/voltrix   installed under a prefix (bin/voltrix)
+//   2. at <executable's folder>/data               unpacked into one folder
+//   3. else the source tree it was built from, with the build's own assets folder for the sounds
+//      (a build that was not installed).
+// --assets DIR reads the content from DIR instead; the synthesised sounds still come from the game's own
+// folder when DIR has none.
 
 #include <filesystem>
 #include <string>

@@ -120,8 +120,9 @@ double WindowRun::Now() const { return _host.Engine().GetClock().UnscaledTime();
 
 void WindowRun::OnFocusLost() {
   _router.Cancel();
-  if (!_replay.Replaying()) _controls.ReleaseAll();
-  if (!_replay.Replaying()) _input.PauseForFocusLoss();
+  if (_replay.Replaying()) return;
+  _controls.ReleaseAll();
+  _input.PauseForFocusLoss();
 }
 
 void WindowRun::OnFocusGained() {

@@ -83,6 +83,7 @@ public:
   void OnQuitRequested() override {}
   void OnPointer(const PointerSample&) override {}
   void OnFocusLost() override { _controls.ReleaseAll(); }
+  void OnFocusGained() override {}
   void OnHidden() override {}
   void OnShown() override {}
   void OnFullscreenToggled() override {}
