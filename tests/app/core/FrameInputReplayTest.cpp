@@ -38,6 +38,9 @@ KindCase RowOf(Kind kind) {
     // Focus comes back only after it was lost: the pause goes first, in an earlier frame.
     return {"Resume", [](FrameInput& i) { i.RegainFocus(); }, {kind, {}, ""}};
   case Kind::Back: return {"Back", [](FrameInput& i) { i.Back(); }, {kind, {}, ""}};
+  case Kind::Steer: return {"Steer", [](FrameInput& i) { i.Steer(-0.35f); }, {kind, {-0.35f, 0.0f}, ""}};
+  case Kind::MainButton: return {"MainButton", [](FrameInput& i) { i.PressMainButton(); }, {kind, {}, ""}};
+  case Kind::StartButton: return {"StartButton", [](FrameInput& i) { i.PressStartButton(); }, {kind, {}, ""}};
   case Kind::Screen: return {"Screen", [](FrameInput& i) { i.SetScreenSize(720, 1600); }, {kind, {720.0f, 1600.0f}, ""}};
   case Kind::AdOutcome:
     return {"AdOutcome", [](FrameInput& i) { i.SetNextAdOutcome("fail"); }, {kind, {}, "fail"}};
@@ -45,8 +48,10 @@ KindCase RowOf(Kind kind) {
   return {};
 }
 
-const Kind kKinds[] = {Kind::Press,  Kind::Move, Kind::Release, Kind::SkipVideo, Kind::ClickVideo,
-                       Kind::Pause,  Kind::Resume, Kind::Back,  Kind::Screen,    Kind::AdOutcome};
+const Kind kKinds[] = {Kind::Press,      Kind::Move,        Kind::Release, Kind::SkipVideo,
+                       Kind::ClickVideo, Kind::Pause,       Kind::Resume,  Kind::Back,
+                       Kind::Steer,      Kind::MainButton,  Kind::StartButton, Kind::Screen,
+                       Kind::AdOutcome};
 
 class EveryEventKind : public test::GameFixture, public ::testing::WithParamInterface<Kind> {
 protected:
