@@ -21,7 +21,7 @@ struct KindCase {
   const char* name;
   std::function<void(FrameInput&)> feed;
   ReplayEvent recorded;
-  friend void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
+  [[maybe_unused]] friend void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
 };
 
 // One row a kind: a kind added to the format without a row here fails to compile (-Wswitch).
