@@ -1,12 +1,15 @@
 // voltrix in a browser: the page passes its address's arguments (see index.html); the game runs on the
-// page's canvas until the page closes.
+// page's canvas until the page closes. main makes the game (the renderer's shaders and glyphs take a
+// while) as the page's worker still synthesises the sound clips; the game boots once they are in place.
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,9 +30,8 @@ namespace voltrix::app {
 
 namespace {
 
-// Where the build packs the assets and the font in the page's file system.
+// Where the build packs the assets (their font among them) in the page's file system.
 constexpr const char* kPackedAssets = "/assets";
-constexpr const char* kPackedFont = "/fonts/DejaVuSans.ttf";
 
 // The browser's preferred languages, most wanted first, separated by commas ("de-AT,de,en"); for the
 // caller to free.
@@ -42,6 +44,11 @@ EM_JS(char*, voltrix_browser_languages, (), {
   const out = _malloc(size);
   stringToUTF8(text, out, size);
   return out;
+});
+// Has the page call voltrix_boot once the sound clips are in the file system (at once without such a page).
+EM_JS(void, voltrix_boot_with_sound_clips, (), {
+  if (Module.bootWithSoundClips) Module.bootWithSoundClips(() => _voltrix_boot());
+  else _voltrix_boot();
 });
 // clang-format on
 
@@ -71,25 +78,30 @@ void MakeWebGl2Current() {
 }
 
 // Everything the page runs on. Made once and never destroyed: the browser calls into it until the page
-// closes. Members in the order they are made; the GL context is current before the renderer.
+// closes. Members in the order they are made; the GL context is current before the run makes its renderer.
 class WebGame {
 public:
   explicit WebGame(const Options& options)
       : _host(options, BrowserLocales(), std::make_unique<LocalStorageSettingsStore>()),
-        _renderer(ReadFontFile(options.fontFile), RenderLook::LoadFrom(_host.Engine().Config().assetsDirectory),
-                  options.samples),
-        _audio(InstallAudio(options.mute)), _run(options, _host, _renderer, *_audio) {}
+        _font(ReadFontFile(FontFile(options))), _samples(options.samples), _audio(InstallAudio(options.mute)),
+        _run(
+            options, _host, [this] { return MakeRenderer(); }, *_audio) {}
 
   WebRun& Run() { return _run; }
 
 private:
+  std::unique_ptr<Renderer> MakeRenderer() {
+    return std::make_unique<Renderer>(_font, RenderLook::LoadFrom(_host.Engine().Config().assetsDirectory), _samples);
+  }
+
   OpenAlAudioDevice* InstallAudio(bool mute) {
     if (mute) return &_silent;
     return &_host.Engine().GetAudio().InstallDevice<OpenAlAudioDevice>();
   }
 
   GameHost _host;
-  Renderer _renderer;
+  std::vector<std::uint8_t> _font; // the TrueType file, for a renderer made again
+  std::optional<int> _samples;
   OpenAlAudioDevice _silent; // --mute: never started, never installed
   OpenAlAudioDevice* _audio;
   WebRun _run;
@@ -99,25 +111,46 @@ WebGame* g_game = nullptr; // set once in main
 
 Options WebOptions(Options options) {
   if (options.assetsDir.empty()) options.assetsDir = kPackedAssets;
-  if (options.fontFile.empty()) options.fontFile = kPackedFont;
   return options;
 }
 
+// The messages of a fault at the start, on stderr: the page shows the line.
+template <typename Step> int ReportingFaults(Step step) {
+  try {
+    step();
+    return 0;
+  } catch (const vx::ContentError& e) {
+    std::fprintf(stderr, "voltrix: bad content: %s\n", e.what());
+    return 1;
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "voltrix: %s\n", e.what());
+    return 1;
+  }
+}
+
 int Start(const Options& options) {
-  MakeWebGl2Current();
-  static std::unique_ptr<WebGame> game; // lives as long as the page
-  game = std::make_unique<WebGame>(options);
-  g_game = game.get();
-  g_game->Run().Start();
-  return 0;
+  return ReportingFaults([&options] {
+    MakeWebGl2Current();
+    static std::unique_ptr<WebGame> game; // lives as long as the page
+    game = std::make_unique<WebGame>(options);
+    g_game = game.get();
+    voltrix_boot_with_sound_clips();
+  });
 }
 
 } // namespace
 
 } // namespace voltrix::app
 
-// For the page's tests and benchmark.
 extern "C" {
+
+// Boots the game made by main; its frames follow. Called by the page once the sound clips are in place.
+EMSCRIPTEN_KEEPALIVE int voltrix_boot() {
+  if (voltrix::app::g_game == nullptr) return 1;
+  return voltrix::app::ReportingFaults([] { voltrix::app::g_game->Run().Start(); });
+}
+
+// For the page's tests and benchmark.
 
 // The page position (CSS pixels of the window) of a UI object's centre, by path as the script's `tap`
 // names it ("LobbyWindow/PlayButton"); null when there is none.
@@ -161,13 +194,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "voltrix: %s\n", parsed.error.c_str());
     return 2;
   }
-  try {
-    return voltrix::app::Start(voltrix::app::WebOptions(*parsed.options));
-  } catch (const vx::ContentError& e) {
-    std::fprintf(stderr, "voltrix: bad content: %s\n", e.what());
-    return 1;
-  } catch (const std::runtime_error& e) {
-    std::fprintf(stderr, "voltrix: %s\n", e.what());
-    return 1;
-  }
+  return voltrix::app::Start(voltrix::app::WebOptions(*parsed.options));
 }

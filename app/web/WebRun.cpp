@@ -1,18 +1,20 @@
 #include "app/web/WebRun.h"
 
+#include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <string_view>
 
+#include "app/core/BackKey.h"
+#include "app/core/PauseOnFocusLoss.h"
 #include "app/headless/ObjectPath.h"
 #include "app/render/GlErrors.h"
 #include "app/core/ScreenFit.h"
 #include "app/window/FramePacer.h"
-#include "app/core/BackKey.h"
-#include "app/core/PauseOnFocusLoss.h"
 #include "engine/ads/AdsNetwork.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/UILayout.h"
 
 namespace voltrix::app {
@@ -32,20 +34,17 @@ EM_JS(bool, voltrix_vibrate, (int milliseconds), {
 
 } // namespace
 
-WebRun::WebRun(const Options& options, GameHost& host, Renderer& renderer, OpenAlAudioDevice& audio)
-    : _options(options), _host(host), _renderer(renderer), _audio(audio), _trace(host.Engine(), options.trace),
-      _pointer(host.Engine(), host.Engine().Ads()), _router(_pointer),
+WebRun::WebRun(const Options& options, GameHost& host, RendererFactory makeRenderer, OpenAlAudioDevice& audio)
+    : _options(options), _host(host), _makeRenderer(std::move(makeRenderer)), _renderer(_makeRenderer()), _audio(audio),
+      _trace(host.Engine(), options.trace), _pointer(host.Engine(), host.Engine().Ads()), _router(_pointer),
       _input(_canvas, _router, [this] { _audio.Start(); }), _overlay(host.Engine().Ads()) {
   host.Engine().Ads().SetVideoSeconds(kVideoSeconds);
-  _renderer.SetOverlay(&_overlay);
+  _renderer->SetOverlay(&_overlay);
   vx::Device::SetVibrator([this] { Vibrate(); });
   FitViewport();
 }
 
-WebRun::~WebRun() {
-  vx::Device::SetVibrator({});
-  _renderer.SetOverlay(nullptr);
-}
+WebRun::~WebRun() { vx::Device::SetVibrator({}); }
 
 void WebRun::Start() {
   _host.Boot();
@@ -53,6 +52,8 @@ void WebRun::Start() {
   _host.CheckContent();
   emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKeyDown);
+  emscripten_set_webglcontextlost_callback(WebCanvas::kSelector, this, EM_FALSE, OnContextLost);
+  emscripten_set_webglcontextrestored_callback(WebCanvas::kSelector, this, EM_FALSE, OnContextRestored);
   emscripten_request_animation_frame_loop(OnAnimationFrame, this);
 }
 
@@ -69,6 +70,37 @@ EM_BOOL WebRun::OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* e
   return EM_FALSE;
 }
 
+// Taking the event (true) tells the browser that the page can restore its context.
+EM_BOOL WebRun::OnContextLost(int, const void*, void* run) {
+  static_cast<WebRun*>(run)->OnContextLost();
+  return EM_TRUE;
+}
+
+EM_BOOL WebRun::OnContextRestored(int, const void*, void* run) {
+  static_cast<WebRun*>(run)->OnContextRestored();
+  return EM_TRUE;
+}
+
+// The renderer goes now, while its GL objects' deletion does nothing (the browser has freed them): deleted
+// on the context once it is back, they would be another context's.
+void WebRun::OnContextLost() {
+  if (_renderer == nullptr) return;
+  vx::Log::Info("the graphics context is lost: the game waits for it");
+  OnHidden();
+  _renderer.reset();
+}
+
+void WebRun::OnContextRestored() {
+  if (_renderer != nullptr) return;
+  // The loss itself is reported once, by the first error query after it.
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  _renderer = _makeRenderer();
+  _renderer->SetOverlay(&_overlay);
+  vx::Log::Info("the graphics context is back: every GL object made again");
+  OnShown();
+}
+
 // Only Escape is taken from the page (other keys keep their browser meaning), and not its key repeat.
 EM_BOOL WebRun::OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* run) {
   if (std::string_view(event->key) != "Escape") return EM_FALSE;
@@ -78,6 +110,12 @@ EM_BOOL WebRun::OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* run) 
 
 bool WebRun::Frame(double nowMilliseconds) {
   if (Finished()) return false;
+  if (_renderer == nullptr) return true; // until the GL context is back
+  // Lost since the last frame, and its event not yet here.
+  if (emscripten_is_webgl_context_lost(emscripten_webgl_get_current_context())) {
+    OnContextLost();
+    return true;
+  }
   const double started = emscripten_get_now();
   FitViewport();
   const double interval = _previousFrame ? nowMilliseconds - *_previousFrame : 1000.0 / 60.0;
@@ -88,8 +126,8 @@ bool WebRun::Frame(double nowMilliseconds) {
   engine.Frame(delta);
   ++_frames;
   const double engineDone = emscripten_get_now();
-  _renderer.Shake().Advance(delta);
-  _renderer.Draw(engine, 0, _canvas.Size(), _viewport);
+  _renderer->Shake().Advance(delta);
+  _renderer->Draw(engine, 0, _canvas.Size(), _viewport);
   CheckGlErrors("drawing a frame");
   const double done = emscripten_get_now();
   _times.Add(engineDone - started, done - started, interval);
@@ -140,7 +178,7 @@ bool WebRun::Finished() const {
 }
 
 void WebRun::Vibrate() {
-  if (!voltrix_vibrate(kVibrationMilliseconds)) _renderer.Shake().Start();
+  if (!voltrix_vibrate(kVibrationMilliseconds) && _renderer != nullptr) _renderer->Shake().Start();
 }
 
 std::optional<glm::vec2> WebRun::LocateOnPage(const std::string& path) const {

@@ -4,11 +4,15 @@
 // Touch and mouse arrive between frames and go through the same letterbox as the window's. The page going
 // into the background opens the pause window, as the window's focus loss does, and holds the sound. Escape
 // does what Esc does in the window (BackKey), but in the lobby, where the window quits, the page stays.
+// A lost WebGL context (the browser reclaiming the GPU) pauses the game as the background does; when it
+// comes back, every GL object is made again by a new renderer and the frames go on.
 // --seconds/--frames end the loop; the page stays as it was drawn last.
 
 #include <emscripten/html5.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,8 +33,11 @@ namespace voltrix::app {
 
 class WebRun {
 public:
+  // Makes a renderer on the current GL context: at the start, and again when a lost context is back.
+  using RendererFactory = std::function<std::unique_ptr<Renderer>()>;
+
   // Everything passed in outlives the run; so does the run itself once started (the browser calls it back).
-  WebRun(const Options& options, GameHost& host, Renderer& renderer, OpenAlAudioDevice& audio);
+  WebRun(const Options& options, GameHost& host, RendererFactory makeRenderer, OpenAlAudioDevice& audio);
   ~WebRun();
   WebRun(const WebRun&) = delete;
   WebRun& operator=(const WebRun&) = delete;
@@ -48,18 +55,23 @@ private:
   static EM_BOOL OnAnimationFrame(double nowMilliseconds, void* run);
   static EM_BOOL OnVisibilityChange(int eventType, const EmscriptenVisibilityChangeEvent* event, void* run);
   static EM_BOOL OnKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* run);
+  static EM_BOOL OnContextLost(int eventType, const void* reserved, void* run);
+  static EM_BOOL OnContextRestored(int eventType, const void* reserved, void* run);
 
   bool Frame(double nowMilliseconds);
   void FitViewport();
   void OnHidden();
   void OnShown();
+  void OnContextLost();
+  void OnContextRestored();
   void OnBack();
   bool Finished() const;
   void Vibrate();
 
   Options _options;
   GameHost& _host;
-  Renderer& _renderer;
+  RendererFactory _makeRenderer;
+  std::unique_ptr<Renderer> _renderer; // none while the GL context is lost
   OpenAlAudioDevice& _audio;
   TraceWriter _trace;
   WebCanvas _canvas;

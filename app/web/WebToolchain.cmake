@@ -20,9 +20,11 @@ endforeach()
 set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
 set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 
-# Bad content is reported by exceptions, which Emscripten leaves out unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Bad content is reported by exceptions, which Emscripten leaves out unless asked: WebAssembly's own, which
+# cost nothing until one is thrown (the JavaScript-based ones send every call that may throw through
+# JavaScript, and make the code larger).
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # clang 14 takes coroutines from std::experimental, as this libc++ has them, and says it will stop doing so.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

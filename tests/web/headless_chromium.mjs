@@ -27,11 +27,27 @@ function chromiumFlags() {
   return flags;
 }
 
-// Serves `pageDir` on loopback and opens it in a fresh profile: { page, lines, errors, close }. `lines`
-// collects the console (the game's trace), `errors` the page's uncaught errors. `screen`: the viewport in
-// CSS pixels and the device pixel ratio, the window's default unless given (a phone's, say).
-export async function openGamePage(pageDir, query = "", screen = { viewport: kViewport, deviceScaleFactor: 1 }) {
-  const { server, url } = await startPageServer(pageDir);
+// Counts what the page's audio layer plays: the length in seconds of every buffer source started, in
+// window.voltrixSoundsStarted.
+function recordSoundsStarted() {
+  window.voltrixSoundsStarted = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.voltrixSoundsStarted.push(this.buffer ? this.buffer.duration : 0);
+    return start.apply(this, args);
+  };
+}
+
+// Serves `pageDir` on loopback and opens it in a fresh profile: { page, lines, messages, errors, close }.
+// `lines` collects the console's text (the game's trace), `messages` its { type, text }, `errors` the
+// page's uncaught errors. `beforeLoad(page)` runs before the page is opened (to throttle its network);
+// `viewport` (CSS pixels) and `deviceScaleFactor` make another screen; `onSent` goes to the page's server.
+export async function openGamePage(
+  pageDir,
+  query = "",
+  { beforeLoad = null, viewport = kViewport, deviceScaleFactor = 1, onSent = null } = {},
+) {
+  const { server, url } = await startPageServer(pageDir, 0, { onSent });
   const profile = mkdtempSync(join(tmpdir(), "voltrix-chromium-"));
   let context;
   try {
@@ -39,8 +55,8 @@ export async function openGamePage(pageDir, query = "", screen = { viewport: kVi
       executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
       headless: true,
       args: chromiumFlags(),
-      viewport: screen.viewport,
-      deviceScaleFactor: screen.deviceScaleFactor,
+      viewport,
+      deviceScaleFactor,
       hasTouch: true,
     });
   } catch (error) {
@@ -48,18 +64,24 @@ export async function openGamePage(pageDir, query = "", screen = { viewport: kVi
     rmSync(profile, { recursive: true, force: true });
     throw error;
   }
+  await context.addInitScript(recordSoundsStarted);
   const page = context.pages()[0] || (await context.newPage());
   const lines = [];
+  const messages = [];
   const errors = [];
-  page.on("console", (message) => lines.push(message.text()));
+  page.on("console", (message) => {
+    lines.push(message.text());
+    messages.push({ type: message.type(), text: message.text() });
+  });
   page.on("pageerror", (error) => errors.push(String(error)));
+  if (beforeLoad) await beforeLoad(page);
   await page.goto(url + query);
   const close = async () => {
     await context.close();
     server.close();
     rmSync(profile, { recursive: true, force: true });
   };
-  return { page, lines, errors, close };
+  return { page, url, lines, messages, errors, close };
 }
 
 // Waits until a console line matches `pattern`; returns it. Throws after `seconds`.
@@ -94,4 +116,18 @@ export async function tapUntil(page, lines, path, until, seconds, errors = []) {
     if (at) await page.touchscreen.tap(at.x, at.y);
     await new Promise((resolve) => setTimeout(resolve, 500));
   }
+}
+
+// A phone's link, as the DevTools protocol emulates it: `mbits` megabits a second both ways, `latency` ms.
+export async function throttle(page, mbits, latency) {
+  const session = await page.context().newCDPSession(page);
+  const bytesPerSecond = (mbits * 1e6) / 8;
+  await session.send("Network.enable");
+  await session.send("Network.emulateNetworkConditions", {
+    offline: false,
+    latency,
+    downloadThroughput: bytesPerSecond,
+    uploadThroughput: bytesPerSecond,
+  });
+  return async () => session.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
 }

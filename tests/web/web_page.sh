@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The browser build, end to end: builds the page (build-web/, as scripts/web does), serves it on loopback,
 # plays it in headless Chromium (tests/web/page_test.mjs) and checks the screenshot of the run.
-#   web_page.sh SOURCE_DIR IMAGE_CHECK
+#   web_page.sh SOURCE_DIR IMAGE_CHECK NATIVE_GAME
+# (the native game draws the page's icons)
 # Exits 77 (skipped) on a machine without Emscripten, Chromium or the test's npm packages: scripts/setup
 # installs them.
 set -uo pipefail
 source_dir="$1"
 image_check="$2"
+native_game="$3"
 
 missing=()
 command -v emcc >/dev/null || missing+=("Emscripten (emcc)")
@@ -24,7 +26,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cd "$source_dir" || exit 1
 export NODE_PATH=/usr/share/nodejs
-if ! { cmake --preset web > "$dir/configure.log" 2>&1 && cmake --build build-web -j"${VOLTRIX_WEB_JOBS:-$(nproc)}" > "$dir/build.log" 2>&1; }; then
+if ! { cmake --preset web -DVOLTRIX_NATIVE_GAME="$native_game" > "$dir/configure.log" 2>&1 && cmake --build build-web -j"${VOLTRIX_WEB_JOBS:-$(nproc)}" > "$dir/build.log" 2>&1; }; then
   echo "the browser build failed:"; tail -n 40 "$dir/configure.log" "$dir/build.log"; exit 1
 fi
 node tests/web/page_test.mjs build-web/page "$dir/run.png" "$dir/phone.png" || exit 1
@@ -37,6 +39,13 @@ if ! "$image_check" "$dir/run.png" --size 540 960 --varied 0.3 \
     echo "kept the screenshot as ${TMPDIR:-/tmp}/voltrix-failed-web-run.png"
   exit 1
 fi
+# The loading screen in the game's look: its dark blue above and below the title and the bar.
+if ! "$image_check" "$dir/run-loading.png" --size 540 960 \
+    --region 0 0 1 0.3 --has '#0B1026' 0.95 --region 0 0.7 1 1 --has '#0B1026' 0.95; then
+  cp "$dir/run-loading.png" "${TMPDIR:-/tmp}/voltrix-failed-web-loading.png" 2>/dev/null &&
+    echo "kept the screenshot as ${TMPDIR:-/tmp}/voltrix-failed-web-loading.png"
+  exit 1
+fi
 # The phone's run fills its page: the picture is the page's device pixels, and neither its top rows nor its
 # bottom rows are the dark of bars or of the page behind the canvas.
 if ! "$image_check" "$dir/phone.png" --size 1071 2379 --varied 0.3 --tolerance 12 \
@@ -46,5 +55,5 @@ if ! "$image_check" "$dir/phone.png" --size 1071 2379 --varied 0.3 --tolerance 1
     echo "kept the screenshot as ${TMPDIR:-/tmp}/voltrix-failed-web-phone.png"
   exit 1
 fi
-[ -n "${VOLTRIX_KEEP_WEB_SHOTS:-}" ] && cp "$dir/run.png" "$dir/phone.png" "$VOLTRIX_KEEP_WEB_SHOTS/"
+[ -n "${VOLTRIX_KEEP_WEB_SHOTS:-}" ] && cp "$dir/run.png" "$dir/run-loading.png" "$dir/phone.png" "$VOLTRIX_KEEP_WEB_SHOTS/"
 echo "browser test passed"

@@ -55,18 +55,32 @@ void Note(Wave& wave, Ending ending, float start, float length, float fromHz, fl
   const long first = IndexOf(start);
   const long count = IndexOf(length + timbre.release);
   const float glide = std::log(toHz / fromHz) / (length > 0.0f ? length : 1.0f);
+  std::size_t partials = timbre.partials.size(); // one past the highest partial that sounds
+  while (partials > 0 && timbre.partials[partials - 1] == 0.0f)
+    --partials;
   float phase = 0.0f; // cycles of the fundamental
   for (long i = 0; i < count; ++i) {
     const float t = static_cast<float>(i) * Dt;
-    const float vibrato = 1.0f + timbre.vibratoDepth * std::sin(TwoPi * timbre.vibratoHz * t);
-    const float hz = fromHz * std::exp(glide * (t < length ? t : length)) * vibrato;
+    const float vibrato =
+        timbre.vibratoDepth != 0.0f ? 1.0f + timbre.vibratoDepth * std::sin(TwoPi * timbre.vibratoHz * t) : 1.0f;
+    const float hz = (glide != 0.0f ? fromHz * std::exp(glide * (t < length ? t : length)) : fromHz) * vibrato;
     phase += hz * Dt;
     phase -= std::floor(phase);
+    // The partials by the angle-addition recurrence, sin((n + 1)x) = 2 cos x sin nx - sin((n - 1)x): two
+    // library calls a sample instead of one a partial, which halves the music's synthesis (the page
+    // synthesises the clips as it starts).
+    const float angle = TwoPi * phase;
+    const float twoCos = 2.0f * std::cos(angle);
+    float below = 0.0f;
+    float partial = std::sin(angle);
     float value = 0.0f;
-    for (std::size_t n = 0; n < timbre.partials.size(); ++n) {
-      // Partials above the Nyquist frequency would fold back as harsh tones.
-      if (timbre.partials[n] == 0.0f || hz * static_cast<float>(n + 1) > 0.45f * SampleRate) continue;
-      value += timbre.partials[n] * std::sin(TwoPi * phase * static_cast<float>(n + 1));
+    for (std::size_t n = 0; n < partials; ++n) {
+      // Partials above the Nyquist frequency would fold back as harsh tones, and so would all above them.
+      if (hz * static_cast<float>(n + 1) > 0.45f * SampleRate) break;
+      value += timbre.partials[n] * partial;
+      const float above = twoCos * partial - below;
+      below = partial;
+      partial = above;
     }
     Put(wave, ending, first + i, gain * Envelope(t, length, timbre) * value);
   }
