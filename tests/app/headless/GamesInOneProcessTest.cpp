@@ -58,13 +58,14 @@ std::vector<std::string> TraceInFreshProcess(const std::vector<std::string>& arg
 
 TEST(GamesInOneProcess, FiveGamesEachTraceAsInAFreshProcess) {
   // Different seeds and players, long enough for runs to end and restart; the one without a seed follows
-  // seeded ones, so a generator left where the last game put it shows.
+  // seeded ones, so a generator left where the last game put it shows. Each has a time cap, so a fault
+  // that keeps the hero alive fails here instead of running on.
   const std::vector<std::vector<std::string>> games = {
       {"--headless", "--trace", "--seed", "11", "--autoplay", "--seconds", "90"},
       {"--headless", "--trace", "--seed", "23", "--autoplay", "--policy", "always-continue", "--seconds", "60"},
       {"--headless", "--trace", "--autoplay", "--seconds", "60"},
       {"--headless", "--trace", "--seed", "5", "--platform", "android", "--seconds", "12"},
-      {"--headless", "--trace", "--seed", "42", "--autoplay", "--runs", "2", "--locale", "de"},
+      {"--headless", "--trace", "--seed", "42", "--autoplay", "--runs", "2", "--seconds", "600", "--locale", "de"},
   };
   std::vector<std::vector<std::string>> here;
   for (const auto& game : games)

@@ -159,6 +159,19 @@ TEST(ScreenInsetsFit, NoneNegativeAndAtMostHalfTheScreenAcross) {
   EXPECT_EQ((ScreenInsets{0, 4096, 0, 4096}.FittedTo(1080, 2400)), (ScreenInsets{0, 270, 0, 270}));
 }
 
+TEST_F(UILayoutTest, AFillFractionIsHeldBetweenEmptyAndFull) {
+  // A drained energy bar can be asked for less than nothing, a boosted one for more than full.
+  Image& image = world().CreateObject("bar").AddComponent<Image>();
+  const struct {
+    float asked;
+    float held;
+  } cases[] = {{-0.5f, 0.0f}, {-1e-6f, 0.0f}, {0.0f, 0.0f}, {0.25f, 0.25f}, {1.0f, 1.0f}, {1.5f, 1.0f}};
+  for (const auto& c : cases) {
+    image.SetFillFraction(c.asked);
+    EXPECT_EQ(image.FillFraction(), c.held) << c.asked;
+  }
+}
+
 class UITemplates : public test::EngineFixture {
 protected:
   UITemplates() : EngineFixture(EngineConfig{kAssets}) {}
