@@ -53,7 +53,7 @@ void ReferenceResolver::ResolveAll(const std::vector<SceneObject*>& sceneRoots) 
 
 ConfigReader::ConfigReader(const Json& fields, std::string file, std::string jsonPath, SceneObject* base,
                            ReferenceResolver& resolver, const Templates& templates)
-    : ContentReader(fields, std::move(file), std::move(jsonPath)), _base(base), _resolver(resolver),
+    : FieldReader(fields, std::move(file), std::move(jsonPath)), _base(base), _resolver(resolver),
       _templates(templates) {
   Take("type");
 }

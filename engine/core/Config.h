@@ -23,7 +23,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ContentError.h"
-#include "engine/platform/ContentReader.h"
+#include "engine/platform/FieldReader.h"
 #include "engine/platform/JsonFwd.h"
 
 namespace vx {
@@ -58,7 +58,7 @@ private:
 
 // The fields of one component, read with the content reader, plus references to objects and components of
 // the tree and to other templates.
-class ConfigReader : public ContentReader {
+class ConfigReader final : public FieldReader {
 public:
   ConfigReader(const Json& fields, std::string file, std::string jsonPath, SceneObject* base,
                ReferenceResolver& resolver, const Templates& templates);

@@ -5,12 +5,13 @@
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
+#include "engine/platform/ContentReader.h"
 
 namespace vx {
 
 MaterialLibrary::MaterialLibrary(Engine& engine) : _engine(engine) {}
 
-void MaterialLibrary::Parse(ContentReader& reader, Material& out) {
+void MaterialLibrary::Parse(FieldReader& reader, Material& out) {
   std::string shader = out.Shader();
   reader.Field("shader", shader);
   out.SetShader(shader);

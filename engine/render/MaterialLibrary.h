@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/FieldReader.h"
 #include "engine/render/Material.h"
 
 namespace vx {
@@ -29,7 +29,7 @@ public:
   std::shared_ptr<Material> Load(const std::string& path);
 
   // Fills `out` from a material's JSON object.
-  static void Parse(ContentReader& reader, Material& out);
+  static void Parse(FieldReader& reader, Material& out);
 
 private:
   Engine& _engine;

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Json.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/RenderScene.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/ContentReader.h"
 #include "engine/platform/Json.h"
 #include "engine/render/NameId.h"
 #include "engine/render/RenderScene.h"
@@ -55,7 +56,7 @@ void ReadColorRange(ConfigReader& reader, const char* field, ValueRange<glm::vec
 }
 
 void ReadShape(ConfigReader& reader, EmitterShape& out) {
-  const auto kind = [&out](ContentReader& at, const char* field) {
+  const auto kind = [&out](FieldReader& at, const char* field) {
     at.Enum(field, out.kind,
             {{"point", EmitterShape::Kind::Point},
              {"sphere", EmitterShape::Kind::Sphere},

@@ -1,3 +1,5 @@
+#include "engine/platform/FieldReader.h"
+
 #include "engine/platform/ContentReader.h"
 
 #include <cmath>
@@ -39,7 +41,7 @@ std::optional<glm::vec4> ParseColor(const Json& v) {
   return std::nullopt;
 }
 
-ContentReader::ContentReader(const Json& object, std::string file, std::string path)
+FieldReader::FieldReader(const Json& object, std::string file, std::string path)
     : _object(object), _file(std::move(file)), _path(std::move(path)) {
   if (!_object.is_object()) FailHere("expected an object");
 }
@@ -51,14 +53,14 @@ const Json::object_t::Container& MembersOf(const Json& object) { return object.g
 
 } // namespace
 
-std::size_t ContentReader::Find(std::string_view name) const {
+std::size_t FieldReader::Find(std::string_view name) const {
   const Json::object_t::Container& members = MembersOf(_object);
   for (std::size_t i = 0; i < members.size(); ++i)
     if (members[i].first == name) return i;
   return kAbsent;
 }
 
-const Json* ContentReader::Take(const char* name) {
+const Json* FieldReader::Take(const char* name) {
   const std::size_t i = Find(name);
   if (i == kAbsent) return nullptr;
   if (i < 64) {
@@ -70,11 +72,11 @@ const Json* ContentReader::Take(const char* name) {
   return &MembersOf(_object)[i].second;
 }
 
-void ContentReader::Fail(std::string_view field, std::string_view message) const {
+void FieldReader::Fail(std::string_view field, std::string_view message) const {
   throw ContentError(_file + ": " + PathOf(field) + ": " + std::string(message));
 }
 
-void ContentReader::FailHere(std::string_view message) const {
+void FieldReader::FailHere(std::string_view message) const {
   throw ContentError(_file + ": " + (_path.empty() ? "/" : _path) + ": " + std::string(message));
 }
 
@@ -98,35 +100,35 @@ template <class T> bool ReadList(const Json& v, std::vector<T>& out) {
 
 } // namespace
 
-const std::string* ContentReader::TakeString(const char* name, bool& present) {
+const std::string* FieldReader::TakeString(const char* name, bool& present) {
   const Json* v = Take(name);
   present = v != nullptr;
   return v != nullptr && v->is_string() ? &v->get_ref<const std::string&>() : nullptr;
 }
 
-bool ContentReader::ReadValue(const Json& v, float& out) { return ReadJsonValue(v, out); }
-bool ContentReader::ReadValue(const Json& v, std::int32_t& out) { return ReadJsonValue(v, out); }
-bool ContentReader::ReadValue(const Json& v, bool& out) { return ReadJsonValue(v, out); }
-bool ContentReader::ReadValue(const Json& v, std::string& out) { return ReadJsonValue(v, out); }
+bool FieldReader::ReadValue(const Json& v, float& out) { return ReadJsonValue(v, out); }
+bool FieldReader::ReadValue(const Json& v, std::int32_t& out) { return ReadJsonValue(v, out); }
+bool FieldReader::ReadValue(const Json& v, bool& out) { return ReadJsonValue(v, out); }
+bool FieldReader::ReadValue(const Json& v, std::string& out) { return ReadJsonValue(v, out); }
 
-bool ContentReader::ReadValue(const Json& v, glm::vec2& out) {
+bool FieldReader::ReadValue(const Json& v, glm::vec2& out) {
   float f[2];
   if (!ReadVector(v, f)) return false;
   out = {f[0], f[1]};
   return true;
 }
 
-bool ContentReader::ReadValue(const Json& v, glm::vec3& out) {
+bool FieldReader::ReadValue(const Json& v, glm::vec3& out) {
   float f[3];
   if (!ReadVector(v, f)) return false;
   out = {f[0], f[1], f[2]};
   return true;
 }
 
-bool ContentReader::ReadValue(const Json& v, std::vector<float>& out) { return ReadList(v, out); }
-bool ContentReader::ReadValue(const Json& v, std::vector<std::string>& out) { return ReadList(v, out); }
+bool FieldReader::ReadValue(const Json& v, std::vector<float>& out) { return ReadList(v, out); }
+bool FieldReader::ReadValue(const Json& v, std::vector<std::string>& out) { return ReadList(v, out); }
 
-void ContentReader::Color(const char* name, glm::vec4& out) {
+void FieldReader::Color(const char* name, glm::vec4& out) {
   if (const Json* v = Take(name)) {
     auto c = ParseColor(*v);
     if (!c) Fail(name, "expected a colour: [r, g, b(, a)] or \"#RRGGBB(AA)\"");
@@ -134,13 +136,13 @@ void ContentReader::Color(const char* name, glm::vec4& out) {
   }
 }
 
-void ContentReader::Color(const char* name, glm::vec3& out) {
+void FieldReader::Color(const char* name, glm::vec3& out) {
   glm::vec4 c(out, 1.0f);
   Color(name, c);
   out = glm::vec3(c);
 }
 
-void ContentReader::Object(const char* name, const std::function<void(ContentReader&)>& read) {
+void FieldReader::Object(const char* name, const std::function<void(ContentReader&)>& read) {
   const Json* v = Take(name);
   if (v == nullptr) return;
   ContentReader inner(*v, _file, PathOf(name));
@@ -148,7 +150,7 @@ void ContentReader::Object(const char* name, const std::function<void(ContentRea
   inner.CheckAllRead();
 }
 
-void ContentReader::Objects(const char* name, const std::function<void(ContentReader&, std::size_t)>& read) {
+void FieldReader::Objects(const char* name, const std::function<void(ContentReader&, std::size_t)>& read) {
   const Json* v = Take(name);
   if (v == nullptr) return;
   if (!v->is_array()) Fail(name, "expected an array of objects");
@@ -159,14 +161,14 @@ void ContentReader::Objects(const char* name, const std::function<void(ContentRe
   }
 }
 
-std::vector<std::string> ContentReader::Keys() const {
+std::vector<std::string> FieldReader::Keys() const {
   std::vector<std::string> keys;
   for (auto it = _object.begin(); it != _object.end(); ++it)
     keys.push_back(it.key());
   return keys;
 }
 
-void ContentReader::CheckAllRead() const {
+void FieldReader::CheckAllRead() const {
   const Json::object_t::Container& members = MembersOf(_object);
   for (std::size_t i = 0; i < members.size(); ++i) {
     const bool read = i < 64 ? (_readFirst >> i & 1u) != 0 : i - 64 < _readRest.size() && _readRest[i - 64];
