@@ -144,6 +144,9 @@ TEST_P(HeroFraming, ADragStartingBesideTheRobotSteersIt) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, HeroFraming, ::testing::ValuesIn(test::PortraitDisplays()),
                          [](const auto& test) { return test.param.name; });
+// The desktop window's default size, where a touch 70 px beside the robot used to do nothing.
+INSTANTIATE_TEST_SUITE_P(Window, HeroFraming, ::testing::Values(test::Display{"Window540x960", 540, 960, {}}),
+                         [](const auto& test) { return test.param.name; });
 
 } // namespace
 } // namespace voltrix
