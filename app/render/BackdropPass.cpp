@@ -164,11 +164,18 @@ void main() {
 }
 )";
 
+// A positive constant as GLSL text, whatever the C locale's decimal mark.
+std::string GlslFloat(float value) {
+  const long micros = std::lround(static_cast<double>(value) * 1e6);
+  const std::string fraction = std::to_string(1000000 + micros % 1000000).substr(1);
+  return std::to_string(micros / 1000000) + "." + fraction;
+}
+
 std::string PictureSource(const char* main) {
-  return std::string("#version 300 es\nprecision highp float;\n") + "#define FAR_COLUMNS " +
-         std::to_string(kFarColumns) + "\n#define FAR_SHIFT " + std::to_string(kFarShift) + "\n#define NEAR_COLUMNS " +
-         std::to_string(kNearColumns) + "\n#define NEAR_SHIFT " + std::to_string(kNearShift) + "\n#define TOWER_BAND " +
-         std::to_string(kTowerBand) + "\n" + kPicture + main;
+  return std::string("#version 300 es\nprecision highp float;\n") + "#define FAR_COLUMNS " + GlslFloat(kFarColumns) +
+         "\n#define FAR_SHIFT " + GlslFloat(kFarShift) + "\n#define NEAR_COLUMNS " + GlslFloat(kNearColumns) +
+         "\n#define NEAR_SHIFT " + GlslFloat(kNearShift) + "\n#define TOWER_BAND " + GlslFloat(kTowerBand) + "\n" +
+         kPicture + main;
 }
 
 constexpr float kColorStep = 1.0f / 255.0f; // a level of an 8-bit colour channel
