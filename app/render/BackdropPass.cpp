@@ -137,15 +137,18 @@ void main() {
 }
 )";
 
-// The baked sky with the baked towers over it, each row of towers at its own offset for the pan.
+// The baked sky (mixed from two moods' while the look eases) with the baked towers over it, each row of
+// towers at its own offset for the pan.
 const char* kWithTowersMain = R"(
 uniform sampler2D uSky;
+uniform sampler2D uSkyTo;
+uniform float uMix;
 uniform sampler2D uTowerCoverage;
 uniform int uFirstRow;   // the viewport's row that the coverage's first row shows
 uniform ivec2 uOffsets;  // columns into the coverage of the viewport's column 0: the far row's, the near row's
 void main() {
   ivec2 pixel = ivec2(Pixel());
-  vec3 sky = texelFetch(uSky, pixel, 0).rgb;
+  vec3 sky = mix(texelFetch(uSky, pixel, 0).rgb, texelFetch(uSkyTo, pixel, 0).rgb, uMix);
   int row = pixel.y - uFirstRow;
   float far = texelFetch(uTowerCoverage, ivec2(pixel.x + uOffsets.x, row), 0).r;
   vec2 near = texelFetch(uTowerCoverage, ivec2(pixel.x + uOffsets.y, row), 0).gb;
@@ -153,14 +156,17 @@ void main() {
 }
 )";
 
-// The baked sky, pixel for pixel into the viewport.
+// The baked sky, pixel for pixel into the viewport; while the look eases, mixed from two moods' skies.
 const char* kCopyFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D uPicture;
+uniform sampler2D uPictureTo;
+uniform float uMix;
 uniform ivec2 uOrigin; // the viewport's lower-left corner in the framebuffer, pixels
 out vec4 fragColor;
 void main() {
-  fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy) - uOrigin, 0);
+  ivec2 texel = ivec2(gl_FragCoord.xy) - uOrigin;
+  fragColor = mix(texelFetch(uPicture, texel, 0), texelFetch(uPictureTo, texel, 0), uMix);
 }
 )";
 
@@ -204,6 +210,10 @@ glm::ivec2 BandRows(float horizon, int height) {
   const int end = std::clamp(static_cast<int>(std::ceil((horizon + kTowerBand + 1.0f) * 0.5f * h)) + 1, first, height);
   return {first, end - first};
 }
+
+// Horizons less than a tenth of a pixel apart draw the same picture: the camera's place moves the horizon
+// worked out for it by float rounding alone.
+bool SameHorizon(float a, float b, int height) { return std::fabs(a - b) * 0.5f * static_cast<float>(height) < 0.1f; }
 
 GlFramebuffer MakeFramebuffer() {
   GLuint n = 0;
@@ -250,19 +260,26 @@ BackdropPass::BackdropPass()
       _towers("backdrop towers", kVertex, PictureSource(kTowersMain).c_str()),
       _withTowers("backdrop with towers", kVertex, PictureSource(kWithTowersMain).c_str()),
       _copy("backdrop copy", kVertex, kCopyFragment), _vertexArray(MakeVertexArray()),
-      _copyOrigin(_copy.Uniform("uOrigin")), _bandOrigin(_withTowers.Uniform("uOrigin")),
-      _bandFirstRow(_withTowers.Uniform("uFirstRow")), _bandOffsets(_withTowers.Uniform("uOffsets")),
-      _bandFar(_withTowers.Uniform("uFar")), _bandNear(_withTowers.Uniform("uNear")),
-      _bandWindows(_withTowers.Uniform("uWindows")), _skyTexture(MakeTexture()), _skyTarget(MakeFramebuffer()),
-      _towerTexture(MakeTexture()), _towerTarget(MakeFramebuffer()) {
+      _copyOrigin(_copy.Uniform("uOrigin")), _copyMix(_copy.Uniform("uMix")),
+      _bandOrigin(_withTowers.Uniform("uOrigin")), _bandFirstRow(_withTowers.Uniform("uFirstRow")),
+      _bandOffsets(_withTowers.Uniform("uOffsets")), _bandFar(_withTowers.Uniform("uFar")),
+      _bandNear(_withTowers.Uniform("uNear")), _bandWindows(_withTowers.Uniform("uWindows")),
+      _bandMix(_withTowers.Uniform("uMix")), _towerTexture(MakeTexture()), _towerTarget(MakeFramebuffer()) {
+  for (BakedSky& sky : _skies) {
+    sky.texture = MakeTexture();
+    sky.target = MakeFramebuffer();
+  }
   _copy.Use();
   glUniform1i(_copy.Uniform("uPicture"), 0);
+  glUniform1i(_copy.Uniform("uPictureTo"), 2);
   _withTowers.Use();
   glUniform1i(_withTowers.Uniform("uSky"), 0);
   glUniform1i(_withTowers.Uniform("uTowerCoverage"), 1);
+  glUniform1i(_withTowers.Uniform("uSkyTo"), 2);
 }
 
-void BackdropPass::Draw(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels, bool multisampled) {
+void BackdropPass::Draw(const RenderLook& look, const MoodEase& ease, float horizon, float pan,
+                        glm::vec2 viewportPixels, bool multisampled) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
@@ -275,14 +292,19 @@ void BackdropPass::Draw(const RenderLook& look, float horizon, float pan, glm::v
     return;
   }
   const glm::ivec2 size(viewportPixels);
-  if (!SkyIsBaked(look, horizon, size)) BakeSky(look, horizon, size);
+  PrepareSkies(horizon, size);
   if (!TowersAreBaked(horizon, pan, size)) BakeTowers(look, horizon, pan, size);
 
-  if (multisampled)
-    CopySkyByDrawing(viewport);
+  // Within a level of its end, an ease is over: the sky of the mood shown, copied.
+  const bool easing = ease.progress < 1.0f && !Near(look.mood, ease.to);
+  const int from = SkyOf(look, easing ? ease.from : look.mood, -1);
+  const int to = easing ? SkyOf(look, ease.to, from) : from;
+  const float mix = easing ? ease.progress : 0.0f;
+  if (easing || multisampled)
+    DrawSkies(from, to, mix, viewport);
   else
-    CopySkyByBlit(viewport);
-  DrawTowers(look, pan, viewport);
+    CopySkyByBlit(from, viewport);
+  DrawTowers(look, pan, from, to, mix, viewport);
 }
 
 void BackdropPass::SetSkyUniforms(const ShaderProgram& program, const RenderLook& look, float horizon, glm::vec2 pixels,
@@ -311,26 +333,37 @@ void BackdropPass::DrawWhole(const RenderLook& look, float horizon, float pan, g
   glBindVertexArray(0);
 }
 
-bool BackdropPass::SkyIsBaked(const RenderLook& look, float horizon, glm::ivec2 size) const {
-  return size == _skySize && horizon == _skyHorizon && Near(look.mood, _skyMood);
+void BackdropPass::PrepareSkies(float horizon, glm::ivec2 size) {
+  if (size == _skySize && SameHorizon(horizon, _skyHorizon, size.y)) return;
+  for (BakedSky& sky : _skies) {
+    if (size != _skySize) Allocate(sky.texture, sky.target, size);
+    sky.valid = false;
+  }
+  _skySize = size;
+  _skyHorizon = horizon;
 }
 
-void BackdropPass::BakeSky(const RenderLook& look, float horizon, glm::ivec2 size) {
-  if (size != _skySize) Allocate(_skyTexture, _skyTarget, size);
-  DrawInto(_skyTarget, size, [&] {
-    SetSkyUniforms(_sky, look, horizon, glm::vec2(size), glm::vec2(0.0f));
+int BackdropPass::SkyOf(const RenderLook& look, const Mood& mood, int keep) {
+  for (int i = 0; i < 2; ++i)
+    if (_skies[i].valid && Near(_skies[i].mood, mood)) return i;
+  const int place = keep == 0 ? 1 : 0;
+  BakedSky& sky = _skies[place];
+  RenderLook moodLook = look;
+  moodLook.mood = mood;
+  DrawInto(sky.target, _skySize, [&] {
+    SetSkyUniforms(_sky, moodLook, _skyHorizon, glm::vec2(_skySize), glm::vec2(0.0f));
     glBindVertexArray(_vertexArray.Name());
     DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
   });
-  _skySize = size;
-  _skyHorizon = horizon;
-  _skyMood = look.mood;
+  sky.mood = mood;
+  sky.valid = true;
   ++_skyBakes;
+  return place;
 }
 
 bool BackdropPass::TowersAreBaked(float horizon, float pan, glm::ivec2 size) const {
-  if (!_towersBaked || size != _band.size || horizon != _band.horizon) return false;
+  if (!_towersBaked || size != _band.size || !SameHorizon(horizon, _band.horizon, size.y)) return false;
   const float shift = std::fabs(ShiftPixels(pan - _band.bakedPan, kNearShift, kNearColumns, size.y));
   return shift + 1.0f <= static_cast<float>(_band.margin);
 }
@@ -355,7 +388,8 @@ void BackdropPass::BakeTowers(const RenderLook& look, float horizon, float pan, 
   ++_towerBakes;
 }
 
-void BackdropPass::DrawTowers(const RenderLook& look, float pan, const GLint (&viewport)[4]) {
+void BackdropPass::DrawTowers(const RenderLook& look, float pan, int from, int to, float mix,
+                              const GLint (&viewport)[4]) {
   if (_band.rows <= 0) return; // the horizon is off screen
   const float moved = pan - _band.bakedPan;
   const auto offset = [&](float shift, float columns) {
@@ -368,10 +402,13 @@ void BackdropPass::DrawTowers(const RenderLook& look, float pan, const GLint (&v
   glUniform3fv(_bandFar, 1, &look.skylineFar.x);
   glUniform3fv(_bandNear, 1, &look.skylineNear.x);
   glUniform3fv(_bandWindows, 1, &look.mood.windows.x);
+  glUniform1f(_bandMix, mix);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, _skies[to].texture.Name());
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, _towerTexture.Name());
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _skyTexture.Name());
+  glBindTexture(GL_TEXTURE_2D, _skies[from].texture.Name());
   // Only the band's rows are drawn.
   glViewport(viewport[0], viewport[1] + _band.firstRow, viewport[2], _band.rows);
   glBindVertexArray(_vertexArray.Name());
@@ -380,20 +417,23 @@ void BackdropPass::DrawTowers(const RenderLook& look, float pan, const GLint (&v
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
-void BackdropPass::CopySkyByDrawing(const GLint (&viewport)[4]) {
+void BackdropPass::DrawSkies(int from, int to, float mix, const GLint (&viewport)[4]) {
   _copy.Use();
   glUniform2i(_copyOrigin, viewport[0], viewport[1]);
+  glUniform1f(_copyMix, mix);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, _skies[to].texture.Name());
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _skyTexture.Name());
+  glBindTexture(GL_TEXTURE_2D, _skies[from].texture.Name());
   glBindVertexArray(_vertexArray.Name());
   DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
 }
 
-void BackdropPass::CopySkyByBlit(const GLint (&viewport)[4]) const {
+void BackdropPass::CopySkyByBlit(int sky, const GLint (&viewport)[4]) const {
   GLint framebuffer = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _skyTarget.Name());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _skies[sky].target.Name());
   glBlitFramebuffer(0, 0, _skySize.x, _skySize.y, viewport[0], viewport[1], viewport[0] + _skySize.x,
                     viewport[1] + _skySize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));

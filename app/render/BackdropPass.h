@@ -18,14 +18,16 @@ public:
 
   // `horizon`: the horizon's height in the viewport, -1 (bottom) to 1 (top); may lie outside. `pan`: the
   // camera's sideways place in world units.
-  // Drawn from two baked pictures: the sky without towers, of the viewport's size, made again when the
-  // viewport's size, the horizon or the colours of the look change (while the look eases, when a colour has
-  // moved by a level of 8 bits); and the band of towers, which alone moves with the pan, wider than the
-  // viewport and made again only when the size or the horizon change or the pan leaves what it holds. So a
-  // camera that follows the robot across the road costs two copies a frame, not a picture.
+  // `ease`: the way the look's mood is going (look.mood is where it stands).
+  // Drawn from baked pictures: the sky without towers, of the viewport's size, baked once per mood (and
+  // again when the viewport's size or the horizon change), an ease between two moods drawn as the mix of
+  // their two skies; and the band of towers, which alone moves with the pan, wider than the viewport and
+  // made again only when the size or the horizon change or the pan leaves what it holds. So a camera that
+  // follows the robot across the road costs two copies a frame, not a picture.
   // `multisampled`: whether the bound framebuffer is. A plain one gets the sky as a framebuffer blit (a
   // memory copy); a multisampled one, which GLES 3 cannot blit into, as a full-viewport draw.
-  void Draw(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels, bool multisampled);
+  void Draw(const RenderLook& look, const MoodEase& ease, float horizon, float pan, glm::vec2 viewportPixels,
+            bool multisampled);
 
   // Draws the picture itself every frame, straight into the viewport: the plain way, to check against.
   void SetDrawEveryFrame(bool everyFrame) { _everyFrame = everyFrame; }
@@ -48,13 +50,23 @@ private:
   void DrawWhole(const RenderLook& look, float horizon, float pan, glm::vec2 viewportPixels, glm::vec2 origin);
   void SetSkyUniforms(const ShaderProgram& program, const RenderLook& look, float horizon, glm::vec2 pixels,
                       glm::vec2 origin);
-  bool SkyIsBaked(const RenderLook& look, float horizon, glm::ivec2 size) const;
-  void BakeSky(const RenderLook& look, float horizon, glm::ivec2 size);
+  // A sky baked in one of two places, for the two ends of an ease.
+  struct BakedSky {
+    GlTexture texture;
+    GlFramebuffer target;
+    Mood mood;
+    bool valid = false;
+  };
+  void PrepareSkies(float horizon, glm::ivec2 size);
+  // The place holding the sky of `mood` (within a level of 8 bits), baked now into the place other than
+  // `keep` when none does.
+  int SkyOf(const RenderLook& look, const Mood& mood, int keep);
   bool TowersAreBaked(float horizon, float pan, glm::ivec2 size) const;
   void BakeTowers(const RenderLook& look, float horizon, float pan, glm::ivec2 size);
-  void DrawTowers(const RenderLook& look, float pan, const GLint (&viewport)[4]);
-  void CopySkyByDrawing(const GLint (&viewport)[4]);
-  void CopySkyByBlit(const GLint (&viewport)[4]) const;
+  void DrawTowers(const RenderLook& look, float pan, int from, int to, float mix, const GLint (&viewport)[4]);
+  // The sky of place `from` mixed towards that of place `to` by `mix`, drawn over the viewport.
+  void DrawSkies(int from, int to, float mix, const GLint (&viewport)[4]);
+  void CopySkyByBlit(int sky, const GLint (&viewport)[4]) const;
 
   std::unique_ptr<ShaderProgram> _whole; // the picture itself, the plain way: compiled when first asked for
   ShaderProgram _sky;                    // the sky without towers, into its texture
@@ -62,14 +74,12 @@ private:
   ShaderProgram _withTowers;             // the baked sky with the baked towers over it, at the pan's offsets
   ShaderProgram _copy;                   // the baked sky, pixel for pixel
   GlVertexArray _vertexArray;
-  GLint _copyOrigin, _bandOrigin, _bandFirstRow, _bandOffsets, _bandFar, _bandNear, _bandWindows;
-  GlTexture _skyTexture;
-  GlFramebuffer _skyTarget;
+  GLint _copyOrigin, _copyMix, _bandOrigin, _bandFirstRow, _bandOffsets, _bandFar, _bandNear, _bandWindows, _bandMix;
+  BakedSky _skies[2];
   GlTexture _towerTexture;
   GlFramebuffer _towerTarget;
   glm::ivec2 _skySize{0};
   float _skyHorizon = 0.0f;
-  Mood _skyMood;
   TowerBand _band{};
   bool _towersBaked = false;
   bool _everyFrame = false;

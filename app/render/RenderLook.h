@@ -33,6 +33,14 @@ struct Mood {
   glm::vec3 windows{1.0f, 0.75f, 0.45f}; // the skyline's lit windows
 
   static Mood Blend(const Mood& from, const Mood& to, float t);
+  bool operator==(const Mood&) const = default;
+};
+
+// The world on its way from one mood to another: it shows Mood::Blend(from, to, progress).
+struct MoodEase {
+  Mood from;
+  Mood to;
+  float progress = 1.0f; // 0..1
 };
 
 struct RenderLook {

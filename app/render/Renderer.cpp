@@ -39,8 +39,8 @@ AntialiasingChoice Choose(const RenderLook& look, std::optional<int> forced) {
 
 Renderer::Renderer(std::span<const std::uint8_t> font, RenderLook look, std::optional<int> samples)
     : _look(std::move(look)), _chosenSamples(Choose(_look, samples).samples),
-      _gpuSamples(std::min(_look.antialiasing.gpu, MaxSamples())), _shown(_look), _atlas(font), _target(_chosenSamples),
-      _ui(_atlas) {
+      _gpuSamples(std::min(_look.antialiasing.gpu, MaxSamples())), _shown(_look), _ease{_look.mood, _look.mood, 1.0f},
+      _atlas(font), _target(_chosenSamples), _ui(_atlas) {
   CheckGlErrors("setting up the renderer");
 }
 
@@ -50,7 +50,11 @@ void Renderer::EaseMood(int level) {
   const float elapsed = static_cast<float>(std::max(now - _moodTime, 0.0));
   _moodTime = now;
   const Mood& target = _look.levels[static_cast<std::size_t>(std::clamp(level, 0, RenderLook::kLevels - 1))];
-  _shown.mood = Mood::Blend(_shown.mood, target, 1.0f - std::exp(-elapsed / kMoodSeconds));
+  // An ease of the same shape as stepping towards the target by 1 - exp(-elapsed / kMoodSeconds) each frame,
+  // kept as where it started and how far it has come, so the sky can be baked at both ends.
+  if (!(target == _ease.to)) _ease = {_shown.mood, target, 0.0f};
+  _ease.progress = 1.0f - (1.0f - _ease.progress) * std::exp(-elapsed / kMoodSeconds);
+  _shown.mood = Mood::Blend(_ease.from, _ease.to, _ease.progress);
 }
 
 void Renderer::Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, const Viewport& viewport) {
@@ -76,7 +80,7 @@ void Renderer::Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, con
   } else {
     // The sky covers every colour pixel, and comes before anything else: a software rasteriser runs a
     // framebuffer copy as a pass of its own after what was queued before it, which with nothing queued is free.
-    _backdrop.Draw(_shown, view ? view->horizon : kHorizonWithoutCamera, view ? view->position.x : 0.0f, pixels,
+    _backdrop.Draw(_shown, _ease, view ? view->horizon : kHorizonWithoutCamera, view ? view->position.x : 0.0f, pixels,
                    _target.Multisampled());
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);

@@ -67,6 +67,7 @@ private:
   int _chosenSamples = 0; // by Antialiasing.h
   int _gpuSamples = 0;    // the look's on a GPU, as far as the driver allows
   RenderLook _shown;      // _look in the colours of the moment
+  MoodEase _ease;         // the way _shown.mood is going
   double _moodTime = 0.0; // unscaled seconds of the last ease
   GlyphAtlas _atlas;
   SceneTarget _target;

@@ -46,6 +46,7 @@ void DrawRunningLevel(benchmark::State& state) {
   }
   state.counters["draws"] = renderer.DrawCallsLastFrame();
   state.counters["meshes"] = renderer.MeshesDrawnLastFrame();
+  state.counters["skyBakes"] = renderer.Backdrop().SkyBakes();
 }
 BENCHMARK(DrawRunningLevel)->Arg(0)->Arg(1)->Iterations(240)->Unit(benchmark::kMillisecond);
 

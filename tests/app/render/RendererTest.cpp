@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ReferenceScreen.h"
@@ -263,6 +264,42 @@ TEST_P(RendererTest, AVideoCoversEverythingAndShowsItsSkipButtonAfterTheFirstSec
   Draw();
   EXPECT_GT(At(onSkip.x, onSkip.y).r, 200) << "the skip button";
   renderer().SetOverlay(nullptr);
+}
+
+// The world easing into a new look (a harder stretch of the road) bakes the new look's sky once and shows
+// the way there as the mix of the two skies, as the picture drawn afresh in the colours of the moment is.
+TEST_P(RendererTest, EasingIntoANewLookBakesItsSkyOnce) {
+  RenderLook look;
+  look.levels[1].skyTop = {0.9f, 0.3f, 0.1f};
+  look.levels[1].skyHorizon = {0.2f, 0.8f, 0.4f};
+  look.levels[1].skyGround = {0.5f, 0.5f, 0.1f};
+  look.levels[1].fogColor = {0.1f, 0.2f, 0.9f};
+  Renderer eased(ReadFontFile(FontFile(Options{})), look, GetParam());
+  const auto draw = [&] {
+    RunFrames(1);
+    eased.Draw(engine(), target->Name(), {kWidth, kHeight}, {0, 0, kWidth, kHeight});
+    ReadPixels(target->Name(), {0, 0, kWidth, kHeight}, kHeight, pixels);
+  };
+  draw();
+  const int before = eased.Backdrop().SkyBakes();
+  engine().RenderModel().SetLookLevel(1);
+  std::vector<std::uint8_t> usual;
+  for (int frame = 0; frame < 120; ++frame) {
+    draw();
+    if (frame != 40) continue;
+    usual = pixels;
+    eased.SetPlainDrawing(true);
+    eased.Draw(engine(), target->Name(), {kWidth, kHeight}, {0, 0, kWidth, kHeight});
+    ReadPixels(target->Name(), {0, 0, kWidth, kHeight}, kHeight, pixels);
+    eased.SetPlainDrawing(false);
+    for (const glm::vec2 at : {glm::vec2(0.5f, 0.97f), glm::vec2(0.1f, 0.35f), glm::vec2(0.9f, 0.6f)}) {
+      const std::size_t i =
+          (static_cast<std::size_t>(at.y * kHeight) * kWidth + static_cast<std::size_t>(at.x * kWidth)) * 4;
+      for (std::size_t c = 0; c < 3; ++c)
+        EXPECT_NEAR(usual[i + c], pixels[i + c], 3) << "mid-ease, at " << at.x << ", " << at.y;
+    }
+  }
+  EXPECT_EQ(eased.Backdrop().SkyBakes(), before + 1) << "the new look's sky, once";
 }
 
 // An opaque image over the whole screen (a loading curtain) hides the world and the UI under it: neither
