@@ -44,6 +44,7 @@ public:
   bool IsMain() const { return _main; }
   void SetMain(bool main) { _main = main; }
   const glm::vec4& Background() const { return _background; }
+  void SetBackground(const glm::vec4& colour) { _background = colour; }
 
   glm::vec2 ScreenSize() const; // pixels
   float Aspect() const;         // width / height
