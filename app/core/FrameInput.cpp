@@ -46,7 +46,7 @@ void FrameInput::PressMainButton() {
 }
 
 void FrameInput::PressStartButton() {
-  OnStartButton(_engine.GetWorld());
+  OnStartButton(_engine);
   if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::StartButton);
 }
 

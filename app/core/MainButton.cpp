@@ -2,6 +2,7 @@
 
 #include "app/core/PauseOnFocusLoss.h"
 #include "app/core/TopWindow.h"
+#include "engine/ads/AdsNetwork.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -30,6 +31,7 @@ bool Reachable(vx::Engine& engine, vx::Button& button) {
 } // namespace
 
 bool PressMainButtonOf(vx::Engine& engine) {
+  if (engine.Ads().ShowingVideo() != nullptr) return false;
   WindowBase* top = TopWindow(engine.GetWorld());
   if (top == nullptr) return false;
   vx::Button& button = top->MainButton();
@@ -38,10 +40,11 @@ bool PressMainButtonOf(vx::Engine& engine) {
   return true;
 }
 
-void OnStartButton(vx::World& world) {
-  WindowBase* top = TopWindow(world);
+void OnStartButton(vx::Engine& engine) {
+  if (engine.Ads().ShowingVideo() != nullptr) return;
+  WindowBase* top = TopWindow(engine.GetWorld());
   if (top == nullptr) {
-    PauseOnFocusLoss(world);
+    PauseOnFocusLoss(engine.GetWorld());
     return;
   }
   if (top->Id() == WindowId::Pause) top->PressClose();

@@ -12,6 +12,7 @@
 #include "app/render/FontFile.h"
 #include "app/render/Renderer.h"
 #include "app/replay/ReplaySession.h"
+#include "app/sdl/SdlAudioNoise.h"
 #include "app/sdl/SdlDataFolder.h"
 #include "app/sdl/SdlHaptics.h"
 #include "app/sdl/SdlLibrary.h"
@@ -66,6 +67,7 @@ int Start(const Options& given) {
   SdlMixerAudioDevice* audio = nullptr;
   if (!options.mute) {
     std::unique_ptr<SdlMixerAudioDevice> device;
+    QuietAlsaErrors();
     if (sdl.Start(SDL_INIT_AUDIO, error)) device = SdlMixerAudioDevice::Open(error);
     audio = device.get();
     // The engine owns the device from here; it closes before SDL does.

@@ -162,15 +162,12 @@ void WindowRun::OnStick(float x) {
   if (!_replay.Replaying()) _controls.OnStick(x);
 }
 
-// The buttons act on the windows, not on a video: the overlay has its own skip button.
 void WindowRun::OnMainButton() {
-  if (_replay.Replaying() || _host.Engine().Ads().ShowingVideo() != nullptr) return;
-  _controls.OnMainButton();
+  if (!_replay.Replaying()) _controls.OnMainButton();
 }
 
 void WindowRun::OnStartButton() {
-  if (_replay.Replaying() || _host.Engine().Ads().ShowingVideo() != nullptr) return;
-  _controls.OnStartButton();
+  if (!_replay.Replaying()) _controls.OnStartButton();
 }
 
 void WindowRun::OnLowMemory() {
