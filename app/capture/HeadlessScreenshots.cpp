@@ -1,9 +1,11 @@
 #include "app/capture/HeadlessScreenshots.h"
 
 #include <string>
+#include <stdexcept>
 
 #include "app/capture/EglOffscreenContext.h"
 #include "app/capture/Screenshot.h"
+#include "app/core/DecimalNumber.h"
 #include "app/render/FontFile.h"
 #include "app/render/GlErrors.h"
 #include "app/render/OffscreenFramebuffer.h"
@@ -41,7 +43,8 @@ void HeadlessScreenshots::Take(vx::Engine& engine, const std::string& file) {
   // The engine's screen is the whole picture, as headless input sees it (the UI fits itself inside).
   const Viewport viewport{0, 0, size.x, size.y};
   _renderer->Draw(engine, _framebuffer->Name(), size, viewport);
-  SaveScreenshot(_framebuffer->Name(), viewport, size.y, file);
+  if (!SaveScreenshot(_framebuffer->Name(), viewport, size.y, file))
+    throw std::runtime_error(Printable(file) + ": the screenshot cannot be written");
   vx::Log::Info("draw calls in it: " + std::to_string(_renderer->DrawCallsLastFrame()) + ", for " +
                 std::to_string(_renderer->MeshesDrawnLastFrame()) + " meshes");
   CheckGlErrors("taking a screenshot");

@@ -17,6 +17,9 @@ namespace {
 // The shortest headless frame time: below it the frame time rounds away in the clock's sums (a run would
 // never end) and a second takes more than 10000 frames.
 constexpr double kMinFrameTime = 1e-4; // seconds
+// The longest run a flag asks for, as a script's times: no flag makes a run that never ends.
+constexpr double kMaxRunSeconds = 1e7;
+constexpr std::uint64_t kMaxRunFrames = 100'000'000; // about 19 days at 60 frames a second
 
 // Value checks run on a flag's text before the parser converts it, so a refused value is reported with the
 // reason below ("--seconds: needs ...") and never as a bare conversion failure.
@@ -108,14 +111,14 @@ void DeclareFlags(CLI::App& cli, Options& o) {
       ->check(NotEmpty());
   auto* seconds =
       Named(cli.add_option("--seconds", o.seconds, "run S unscaled seconds, then quit (not with --frames)"), "S")
-          ->check(Real([](double s) { return s >= 0; }, "needs a number of seconds >= 0"));
+          ->check(Real([](double s) { return s >= 0 && s <= kMaxRunSeconds; }, "needs a number of seconds (0..1e7)"));
   auto* frames = Named(cli.add_option("--frames", o.frames, "run N frames, then quit (not with --seconds)"), "N")
-                     ->transform(WholeNumber<std::uint64_t>("needs a whole number"));
+                     ->transform(WholeNumber<std::uint64_t>(0, kMaxRunFrames, "needs a whole number (0..100000000)"));
   seconds->excludes(frames);
   Named(cli.add_option("--width", o.width, "screen width in pixels (default 540)"), "W")
-      ->transform(WholeNumber(16, 16384, "needs a size in pixels (16..16384)"));
+      ->transform(WholeNumber(16, 8192, "needs a size in pixels (16..8192)"));
   Named(cli.add_option("--height", o.height, "screen height in pixels (default 960)"), "H")
-      ->transform(WholeNumber(16, 16384, "needs a size in pixels (16..16384)"));
+      ->transform(WholeNumber(16, 8192, "needs a size in pixels (16..8192)"));
   Named(cli.add_option_function<std::string>(
             "--safe-area", [&o](const std::string& text) { o.safeArea = ParseInsets(text); },
             "keep buttons and texts this far in from the screen's edges (default: the phone's own, else none)"),
@@ -144,7 +147,8 @@ void DeclareFlags(CLI::App& cli, Options& o) {
             "--screenshot-at", addShots, "write the frame at S unscaled seconds as PNG (repeatable)"),
         "S FILE")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-      ->check(Real([](double at) { return at >= 0; }, "needs SECONDS >= 0 and a FILE").application_index(0))
+      ->check(Real([](double at) { return at >= 0 && at <= kMaxRunSeconds; }, "needs SECONDS (0..1e7) and a FILE")
+                 .application_index(0))
       ->check(NotEmpty().application_index(1));
   Named(cli.add_option("--font", o.fontFile, "TrueType font of the texts (default DejaVu Sans)"), "FILE")
       ->check(NotEmpty());

@@ -1,5 +1,7 @@
 #include "app/headless/Script.h"
 
+#include "engine/platform/StoreFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -135,19 +137,13 @@ Script Script::Parse(std::string_view text, const std::string& fileName) {
 }
 
 Script Script::Load(const std::string& file) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) throw std::runtime_error(file + ": is a directory, not a script file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file + ": cannot read the script");
-  // Read in pieces up to the limit, so an endless source (a device, a pipe that never closes) ends here.
-  std::string text;
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxScriptBytes) throw std::runtime_error(file + ": larger than 256 MiB, not a script");
-  }
-  if (in.bad()) throw std::runtime_error(file + ": cannot read the script");
-  return Parse(text, file);
+  // A regular file up to the limit: a pipe is never waited on, a device never read without end.
+  const vx::storefile::ReadResult read = vx::storefile::ReadAtMost(file, kMaxScriptBytes);
+  if (read.outcome == vx::storefile::ReadResult::Outcome::Missing)
+    throw std::runtime_error(Printable(file) + ": cannot read the script (no such file)");
+  if (read.outcome != vx::storefile::ReadResult::Outcome::Read)
+    throw std::runtime_error(Printable(file) + ": cannot read the script: it " + read.reason);
+  return Parse(read.text, file);
 }
 
 bool Script::LoadIfGiven(const std::string& file, std::optional<Script>& out) {

@@ -1,8 +1,10 @@
 #include "app/window/WindowRun.h"
 
 #include <cassert>
+#include <stdexcept>
 
 #include "app/capture/Screenshot.h"
+#include "app/core/DecimalNumber.h"
 #include "app/core/RunLength.h"
 #include "app/render/GlErrors.h"
 #include "app/core/ScreenFit.h"
@@ -110,7 +112,8 @@ void WindowRun::Draw() { _renderer.Draw(_host.Engine(), 0, _framebuffer, _viewpo
 
 void WindowRun::TakeScreenshot(const std::string& file) {
   if (_viewport.IsEmpty()) return;
-  SaveScreenshot(0, _viewport, _framebuffer.y, file);
+  if (!SaveScreenshot(0, _viewport, _framebuffer.y, file))
+    throw std::runtime_error(Printable(file) + ": the screenshot cannot be written");
   CheckGlErrors("taking a screenshot");
 }
 

@@ -22,6 +22,7 @@ public:
 namespace {
 
 constexpr int kMaxNesting = 16; // templates copying templates; deeper is taken for a cycle
+constexpr std::size_t kMaxComponentsPerObject = 64; // the busiest object of the game has a dozen
 
 struct Build {
   World& world;
@@ -98,6 +99,10 @@ SceneObject& BuildEntry(Build& build, const Json& json, const std::string& file,
     std::string copied;
     entry.Field("template", copied);
     if (!build.templates.Exists(copied)) entry.Fail("template", "no template '" + copied + "'");
+    // Blamed here, on the file that copies one template too many, not on the one it names.
+    if (depth + 1 > kMaxNesting)
+      entry.Fail("template", "templates copy templates more than " + std::to_string(kMaxNesting) +
+                                 " deep at '" + copied + "' (a cycle?)");
     SceneObject& copy = BuildTemplate(build, copied, parent, depth + 1);
     if (entry.Has("name")) copy.SetName(name);
     ApplyCommon(entry, copy);
@@ -111,6 +116,8 @@ SceneObject& BuildEntry(Build& build, const Json& json, const std::string& file,
 
   if (const Json* components = entry.Raw("components")) {
     if (!components->is_array()) entry.Fail("components", "expected an array");
+    if (components->size() > kMaxComponentsPerObject)
+      entry.Fail("components", "more than " + std::to_string(kMaxComponentsPerObject) + " components on one object");
     for (std::size_t i = 0; i < components->size(); ++i) {
       ConfigReader reader((*components)[i], file, entry.PathOf("components") + "/" + std::to_string(i), referenceBase,
                           build.resolver, build.templates);
@@ -150,7 +157,12 @@ Templates::Templates(std::filesystem::path assetsRoot, World& world) : _root(std
 std::filesystem::path Templates::FileOf(const std::string& path) const { return _root / (path + ".json"); }
 
 bool Templates::Exists(const std::string& path) const {
-  return _cache.contains(path) || std::filesystem::is_regular_file(FileOf(path));
+  // Anything but a folder in a template's place (a pipe, a device, a link loop) is taken as the template, so
+  // that Load names its fault in its own file; nothing here throws.
+  if (_cache.contains(path)) return true;
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(FileOf(path), ec);
+  return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(std::filesystem::status(FileOf(path), ec));
 }
 
 const Json& Templates::Load(const std::string& path) const {
@@ -237,11 +249,17 @@ bool Templates::IsTemplate(const Json& json) {
 
 void Templates::CheckAll() {
   std::vector<std::string> paths;
-  for (const auto& file : std::filesystem::recursive_directory_iterator(_root)) {
-    if (!file.is_regular_file() || file.path().extension() != ".json") continue;
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(_root, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::directory_entry& file = *it;
+    std::error_code typeError;
+    // A link that leads nowhere readable (a loop) is read like a file, so that its fault is named.
+    const bool json = file.path().extension() == ".json";
+    if (!json || (!file.is_regular_file(typeError) && !file.is_symlink(typeError))) continue;
     std::string path = file.path().lexically_relative(_root).replace_extension().generic_string();
     if (path.rfind("Localization/", 0) != 0) paths.push_back(std::move(path));
   }
+  if (ec) throw ContentError(_root.string() + ": cannot list the content (" + ec.message() + ")");
   std::sort(paths.begin(), paths.end()); // the same first error on every machine
   for (const std::string& path : paths) Load(path);
   for (const std::string& path : paths) {

@@ -73,9 +73,10 @@ public:
   // say), run by CheckAll after every file is built; at once when CheckAll has already run.
   void AddContentCheck(std::function<void()> check);
 
-private:
   // Whether a parsed file is an object tree (rather than a material, clip, controller or data file).
   static bool IsTemplate(const Json& json);
+
+private:
   std::vector<SceneObject*> BuildRoots(const std::string& sceneName, bool wake);
 
   SceneObject& Build(const std::string& path, Transform* parent, const glm::vec3* position, const glm::quat* rotation);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <set>
 #include <system_error>
@@ -59,6 +60,9 @@ public:
     case Json::parse_event_t::object_start:
     case Json::parse_event_t::array_start:
       NextElement();
+      // Deeper documents cost memory and stack to build and to free; no content needs them.
+      if (_frames.size() >= static_cast<std::size_t>(kMaxContentDepth))
+        throw ContentError(_file + ": " + PathHere() + ": nested deeper than " + std::to_string(kMaxContentDepth));
       _frames.push_back(Frame{event == Json::parse_event_t::array_start, 0, 0, {}, {}});
       break;
     case Json::parse_event_t::object_end:
@@ -106,8 +110,13 @@ namespace {
 
 // The bytes of a content file, with one open and one status call: a start reads every content file.
 std::string ReadContentText(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw ContentError(file.string() + ": cannot open file");
+  // O_NONBLOCK: a named pipe in a content file's place opens without waiting for a writer, and is refused.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT) throw ContentError(file.string() + ": cannot open file");
+    throw ContentError(file.string() + ": cannot open file (" + std::strerror(error) + ")");
+  }
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
@@ -115,6 +124,7 @@ std::string ReadContentText(const std::filesystem::path& file) {
   struct stat status {};
   const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
   if (!regular && S_ISDIR(status.st_mode)) throw ContentError(file.string() + ": is a folder, not a file");
+  if (!regular) throw ContentError(file.string() + ": is not a regular file (a pipe, a device or a socket)");
   const auto tooLarge = [&file] {
     return ContentError(file.string() + ": larger than " + std::to_string(kMaxContentFileBytes >> 20) + " MB");
   };

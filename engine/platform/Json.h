@@ -27,7 +27,10 @@ std::optional<Json> ParseJsonDistinctKeys(std::string_view text, std::string* er
 // Reads and parses an asset file. Throws ContentError("<file>: <reason>") when the file is missing,
 // unreadable, larger than kMaxContentFileBytes or not JSON, and "<file>: <JSON path>: duplicate field" when
 // an object names a key twice (the parser would keep the last one without a word).
+// Content files are regular files (a pipe, a device or a link loop is an error that names the file, never
+// a wait), and no object or array nests deeper than kMaxContentDepth ("<file>: <JSON path>: nested ...").
 inline constexpr std::uintmax_t kMaxContentFileBytes = 16u << 20;
+inline constexpr int kMaxContentDepth = 200; // objects and arrays within each other
 Json LoadJsonFile(const std::filesystem::path& file);
 
 // A float as the JSON number with the shortest text that reads back as the same float

@@ -20,9 +20,22 @@ printf 'at 0.5 press 10 10\nat 1 jump\n' > "$dir/bad.script"
 expect_usage_error "bad.script:2: unknown action 'jump'" --headless --script "$dir/bad.script"
 printf 'at soon quit\n' > "$dir/bad2.script"
 expect_usage_error "bad2.script:1:" --headless --script "$dir/bad2.script"
-expect_usage_error "--seconds: needs a number of seconds >= 0, not 'inf'" --headless --seconds inf
+expect_usage_error "--seconds: needs a number of seconds (0..1e7), not 'inf'" --headless --seconds inf
 expect_usage_error "--dt: needs a frame time" --headless --dt 1e-300
-expect_usage_error "is a directory, not a script file" --headless --script "$dir"
+expect_usage_error "cannot read the script: it is a directory, not a file" --headless --script "$dir"
+mkfifo "$dir/pipe"
+expect_usage_error "cannot read the script: it is a named pipe, not a file" --headless --script "$dir/pipe"
+expect_usage_error "--frames: needs a whole number (0..100000000)" --headless --frames 4294967296
+# A font that is no regular file, and a screenshot that cannot be written, end the run with exit 1.
+"$voltrix" --headless --frames 2 --font /dev/zero --screenshot "$dir/zero.png" > /dev/null 2> "$dir/err"
+rc=$?
+[ $rc -eq 1 ] && grep -qF "cannot read the font /dev/zero (it is a character device, not a file" "$dir/err" ||
+  { echo "font /dev/zero: exit $rc"; cat "$dir/err"; fail=1; }
+mkdir "$dir/taken.png"
+"$voltrix" --headless --frames 2 --screenshot "$dir/taken.png" > /dev/null 2> "$dir/err"
+rc=$?
+[ $rc -eq 1 ] && grep -qF "$dir/taken.png: the screenshot cannot be written" "$dir/err" ||
+  { echo "unwritable screenshot: exit $rc"; cat "$dir/err"; fail=1; }
 expect_usage_error "folder '$dir/missing' does not exist" --headless --screenshot "$dir/missing/end.png"
 # A screenshot timed after the run's end is warned of at start (and the run goes on).
 "$voltrix" --headless --seconds 0.2 --screenshot-at 5 "$dir/late.png" > "$dir/out" 2> "$dir/err" || { echo "late shot: exit $?"; fail=1; }

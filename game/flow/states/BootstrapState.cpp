@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
+#include "engine/platform/ContentError.h"
 #include "game/ads/AdsService.h"
 #include "game/audio/SoundService.h"
 #include "game/common/Constants.h"
@@ -70,18 +71,35 @@ void BootstrapState::RegisterStaticDataService() {
   _services.RegisterSingle<IStaticDataService>(std::move(staticData));
 }
 
+namespace {
+
+// A window is built from its template only when it opens: a document that is no object tree at all (`[]`,
+// `null`, `5`) is not a template the content check builds, and would end the game when the window opens.
+void CheckWindowShape(const vx::Templates& templates, const std::string& path) {
+  if (!vx::Templates::IsTemplate(templates.Load(path)))
+    throw vx::ContentError(templates.FileOf(path).string() +
+                           ": a window's template is an object with its name, components and children");
+}
+
+void CheckWindow(const vx::Templates& templates, const std::string& path) {
+  CheckWindowShape(templates, path);
+  CheckLabelKeys(templates, path);
+}
+
+} // namespace
+
 // The lobby's window and the UI root before the lobby shows them; every other window and the HUD with the
 // content check, which runs before a player can open them (and a start need not read them first).
 void BootstrapState::CheckUiTexts(const IStaticDataService& staticData) {
   vx::Templates& templates = vx::Engine::Current().GetTemplates();
-  if (const WindowConfig* lobby = staticData.ForWindow(WindowId::Lobby)) CheckLabelKeys(templates, lobby->Template.path);
-  CheckLabelKeys(templates, AssetPath::UIRoot);
+  if (const WindowConfig* lobby = staticData.ForWindow(WindowId::Lobby)) CheckWindow(templates, lobby->Template.path);
+  CheckWindow(templates, AssetPath::UIRoot);
   std::vector<std::string> later{AssetPath::Hud};
   for (WindowId id : {WindowId::Pause, WindowId::Leaderboard, WindowId::Fail, WindowId::Continue, WindowId::Settings})
     if (const WindowConfig* config = staticData.ForWindow(id)) later.push_back(config->Template.path);
   // The check lives in the templates it reads.
   templates.AddContentCheck([&templates, later = std::move(later)] {
-    for (const std::string& path : later) CheckLabelKeys(templates, path);
+    for (const std::string& path : later) CheckWindow(templates, path);
   });
 }
 

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }() + "\nend\n",
                     ":8: more than 256 events in one frame"},
         RefusedCase{"HugeScreen", "voltrix-replay 3\nscreen 16384 16384\nframes\nend\n",
-                    ":2: '16384' is not a whole number in 16..4096"},
+                    ":2: '16384' is not a whole number in 16..8192"},
         RefusedCase{"HugeScreenEvent", kHead + "f 0.1 screen 20000 20\nend\n", ":8: '20000'"},
         RefusedCase{"SceneOutsideContent", "voltrix-replay 3\nscene ../../..\nframes\nend\n",
                     ":2: unknown scene '../../..'"},

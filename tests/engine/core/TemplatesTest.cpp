@@ -135,5 +135,30 @@ TEST_F(TemplatesTest, ContentErrorsNameTheFileAndTheJsonPath) {
   EXPECT_EQ(world().ObjectCount(), 0u) << "a failed copy leaves nothing behind";
 }
 
+// Content beyond the bounds is refused with the file and the JSON path, before it costs memory or stack.
+TEST_F(TemplatesTest, ContentBeyondItsBoundsIsRefused) {
+  std::string crowded = R"({"components":[)";
+  for (int i = 0; i < 65; ++i) crowded += std::string(i == 0 ? "" : ",") + R"({"type":"TestPart"})";
+  crowded += "]}";
+  std::string deep;
+  for (int i = 0; i < 101; ++i) deep += R"({"children":[)";
+  deep += "{}";
+  for (int i = 0; i < 101; ++i) deep += "]}";
+  const std::string self = "Broken/Case" + std::to_string(_cases + 2);
+  const struct {
+    std::string json;
+    std::string expected;
+  } cases[] = {
+      {crowded, ": /components: more than 64 components on one object"},
+      {deep, ": nested deeper than 200"},
+      // A template that copies itself: blamed on the line that copies, in the file that holds it.
+      {R"({"children":[{"template":")" + self + R"("}]})", self + ".json: /children/0/template: templates copy templates more than 16 deep"},
+  };
+  for (const auto& c : cases) {
+    const std::string error = LoadError(c.json);
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error.substr(0, 300);
+  }
+}
+
 } // namespace
 } // namespace vx

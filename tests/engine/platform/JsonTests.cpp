@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/platform/Json.h"
 
 #include <cstdint>
@@ -67,8 +69,13 @@ TEST(Json, LoadJsonFileNamesTheFileOnFailure) {
   std::ofstream(broken) << R"({"name":)";
   std::ofstream(good) << R"({"name":"Hero"})";
   std::filesystem::create_symlink("/dev/zero", endless);
+  const std::filesystem::path pipe = directory.Path() / "Pipe.json"; // opening it would wait for a writer
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::filesystem::path loop = directory.Path() / "Loop.json";
+  std::filesystem::create_symlink("Loop.json", loop);
+  const std::filesystem::path longName = directory.Path() / (std::string(300, 'x') + ".json");
 
-  for (const auto& file : {missing, broken, endless}) {
+  for (const auto& file : {missing, broken, endless, pipe, loop, longName}) {
     try {
       LoadJsonFile(file);
       ADD_FAILURE() << "no error for " << file;
@@ -84,7 +91,7 @@ TEST(Json, LoadJsonFileNamesTheFileOnFailure) {
   try {
     LoadJsonFile(endless);
   } catch (const ContentError& e) {
-    EXPECT_NE(std::string(e.what()).find("larger than"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("is not a regular file"), std::string::npos) << e.what();
   }
   EXPECT_EQ(LoadJsonFile(good).at("name"), "Hero");
 }
