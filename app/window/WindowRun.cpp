@@ -27,12 +27,11 @@ WindowRun::WindowRun(const Options& options, std::optional<Script> script, std::
                      SdlWindow& window, Renderer& renderer, GameHost& host, SdlMixerAudioDevice* audio,
                      SdlHaptics* haptics)
     : _options(options), _window(window), _renderer(renderer), _host(host), _audio(audio),
-      _input(host.Engine()), _replay(options, std::move(replay), host.Engine(), _input),
-      _trace(host.Engine(), options.trace), _script(std::move(script)), _autoplay(Autoplay::FromOptions(options, _trace)),
+      _driver(options, host, std::move(script), std::move(replay)), _input(_driver.Input()),
       _events(window), _router(*this), _controls(_input),
       _overlay(host.Engine().Ads()), _videoInput(host.Engine().Ads()), _pacer(window.Vsync() ? Vsync::Accepted : Vsync::Refused, window.RefreshHz()), _screenshots(options) {
   RouteOutcomesThrough(_input);
-  if (_script) _trace.AddListener([this](std::string_view line) { _script->OnTraceEvent(line, Now()); });
+  _driver.ActOn(*this); // the script's pointer meets the video overlay as the player's does
   _renderer.SetOverlay(&_overlay);
   // The phone's vibration: the rumble of a haptic device, or else a jolt of the camera.
   if (haptics != nullptr && haptics->Available())
@@ -49,8 +48,7 @@ WindowRun::~WindowRun() {
 
 int WindowRun::Run() {
   _host.Boot();
-  vx::Engine& engine = _host.Engine();
-  for (std::uint64_t frame = 0; !_quit && !Finished(frame);) {
+  while (!_quit && !Finished()) {
     if (_hidden) {
       _events.Wait(*this, kHiddenWaitMs);
       continue;
@@ -58,22 +56,10 @@ int WindowRun::Run() {
     _events.Poll(*this);
     if (_quit) break;
     FitViewport();
-    float delta = _pacer.NextFrame();
-    if (_replay.Replaying()) {
-      // Paced as live, stepped as recorded.
-      if (!_replay.NextFrame(delta)) break;
-    } else {
-      ReleaseTap();
-      if (_script) _script->RunDue(Now(), *this);
-      if (_autoplay) _autoplay->BeforeFrame(engine, *this);
-      if (_quit) break;
-    }
-    engine.Frame(delta);
-    _host.FrameDone();
-    _input.FrameDone(delta);
-    if (_autoplay) _autoplay->AfterFrame(engine);
-    ++frame;
-    _renderer.Shake().Advance(delta);
+    // A replay is paced as live and stepped as recorded.
+    const float delta = _pacer.NextFrame();
+    if (!_driver.Frame(delta)) break;
+    _renderer.Shake().Advance(_driver.LastDelta());
     Draw();
     for (const std::string& file : _screenshots.TakeDue(Now()))
       TakeScreenshot(file);
@@ -85,9 +71,7 @@ int WindowRun::Run() {
     Draw();
     TakeScreenshot(_screenshots.FinalFile());
   }
-  const bool recorded = _replay.Finish();
-  if (_autoplay && !_autoplay->Finish()) return 1;
-  return recorded ? 0 : 1;
+  return _driver.Finish();
 }
 
 void WindowRun::FitViewport() {
@@ -105,7 +89,7 @@ void WindowRun::FitViewport() {
   // (A replay sets the screen it was recorded with.)
   if (_viewport.IsEmpty()) return;
   _host.Engine().SetSafeArea(fit.safeArea);
-  if (!_replay.Replaying()) _input.SetScreenSize(_viewport.width, _viewport.height);
+  if (!_driver.Replaying()) _input.SetScreenSize(_viewport.width, _viewport.height);
 }
 
 void WindowRun::Draw() { _renderer.Draw(_host.Engine(), 0, _framebuffer, _viewport); }
@@ -117,19 +101,19 @@ void WindowRun::TakeScreenshot(const std::string& file) {
   CheckGlErrors("taking a screenshot");
 }
 
-bool WindowRun::Finished(std::uint64_t frame) const { return RunIsOver(_options, frame, Now(), std::nullopt); }
+bool WindowRun::Finished() const { return RunIsOver(_options, _driver.Frames(), Now(), std::nullopt); }
 
-double WindowRun::Now() const { return _host.Engine().GetClock().UnscaledTime(); }
+double WindowRun::Now() const { return _driver.Now(); }
 
 void WindowRun::OnFocusLost() {
   _router.Cancel();
-  if (_replay.Replaying()) return;
+  if (_driver.Replaying()) return;
   _controls.ReleaseAll();
   _input.PauseForFocusLoss();
 }
 
 void WindowRun::OnFocusGained() {
-  if (!_replay.Replaying()) _input.RegainFocus();
+  if (!_driver.Replaying()) _input.RegainFocus();
 }
 
 void WindowRun::OnHidden() {
@@ -152,25 +136,25 @@ void WindowRun::OnFullscreenToggled() { _window.ToggleFullscreen(); }
 void WindowRun::OnBack() {
   if (_host.Engine().Ads().ShowingVideo() != nullptr) return; // a video has its own skip button
   _router.Cancel();
-  if (_replay.Replaying()) return;
+  if (_driver.Replaying()) return;
   if (_input.Back()) _quit = true;
 }
 
 // A replay plays the recorded keys and pads: the live ones are not heard meanwhile.
 void WindowRun::OnDirection(DirectionControl control, bool held) {
-  if (!_replay.Replaying()) _controls.OnDirection(control, held);
+  if (!_driver.Replaying()) _controls.OnDirection(control, held);
 }
 
 void WindowRun::OnStick(float x) {
-  if (!_replay.Replaying()) _controls.OnStick(x);
+  if (!_driver.Replaying()) _controls.OnStick(x);
 }
 
 void WindowRun::OnMainButton() {
-  if (!_replay.Replaying()) _controls.OnMainButton();
+  if (!_driver.Replaying()) _controls.OnMainButton();
 }
 
 void WindowRun::OnStartButton() {
-  if (!_replay.Replaying()) _controls.OnStartButton();
+  if (!_driver.Replaying()) _controls.OnStartButton();
 }
 
 void WindowRun::OnLowMemory() {

@@ -6,16 +6,14 @@
 #include <memory>
 #include <optional>
 
-#include "app/autoplay/Autoplay.h"
 #include "app/capture/ScreenshotSchedule.h"
+#include "app/core/FrameDriver.h"
 #include "app/core/FrameInput.h"
 #include "app/core/GameHost.h"
 #include "app/core/Options.h"
 #include "app/headless/Script.h"
-#include "app/headless/TraceWriter.h"
 #include "app/render/Renderer.h"
 #include "app/render/VideoAdOverlay.h"
-#include "app/replay/ReplaySession.h"
 #include "app/sdl/SdlEventPump.h"
 #include "app/window/FramePacer.h"
 #include "app/window/PointerRouter.h"
@@ -44,7 +42,7 @@ public:
   void OnQuitRequested() override { _quit = true; }
   // A replay plays the recorded pointer: the live one is not heard meanwhile.
   void OnPointer(const PointerSample& sample) override {
-    if (!_replay.Replaying()) _router.Route(sample);
+    if (!_driver.Replaying()) _router.Route(sample);
   }
   void OnFocusLost() override;
   void OnFocusGained() override;
@@ -65,13 +63,13 @@ public:
   void Press(float x, float y) override { Press(glm::vec2(x, y)); }
   void Move(float x, float y) override { Move(glm::vec2(x, y)); }
   void Release() override { Release(_input.LastPointer()); }
-  void Quit() override { _quit = true; }
+  void Quit() override { _driver.Quit(); }
 
 private:
   void FitViewport();
   void Draw();
   void TakeScreenshot(const std::string& file);
-  bool Finished(std::uint64_t frame) const;
+  bool Finished() const;
   double Now() const;
 
   Options _options;
@@ -79,11 +77,8 @@ private:
   Renderer& _renderer;
   GameHost& _host;
   SdlMixerAudioDevice* _audio;
-  FrameInput _input;
-  ReplaySession _replay; // before the trace: a replay's settings store is in place when the trace starts
-  TraceWriter _trace;
-  std::optional<Script> _script;
-  std::unique_ptr<Autoplay> _autoplay;
+  FrameDriver _driver;
+  FrameInput& _input; // the driver's
   SdlEventPump _events;
   PointerRouter _router;
   DesktopControls _controls;

@@ -1,0 +1,43 @@
+#include "app/core/FrameDriver.h"
+
+#include "app/core/GameHost.h"
+
+namespace voltrix::app {
+
+FrameDriver::FrameDriver(const Options& options, GameHost& host, std::optional<Script> script,
+                         std::optional<Replay> replay)
+    : _host(host), _input(host.Engine()), _replay(options, std::move(replay), host.Engine(), _input),
+      _trace(host.Engine(), options.trace), _script(std::move(script)), _autoplay(Autoplay::FromOptions(options, _trace)) {
+  RouteOutcomesThrough(_input);
+  if (_script) _trace.AddListener([this](std::string_view line) { _script->OnTraceEvent(line, Now()); });
+}
+
+double FrameDriver::Now() const { return _host.Engine().GetClock().UnscaledTime(); }
+
+bool FrameDriver::Frame(float delta) {
+  if (_quit) return false;
+  vx::Engine& engine = _host.Engine();
+  if (_replay.Replaying()) {
+    if (!_replay.NextFrame(delta)) return false;
+  } else {
+    _target->ReleaseTap();
+    if (_script) _script->RunDue(Now(), *_target);
+    if (_autoplay) _autoplay->BeforeFrame(engine, *_target);
+    if (_quit) return false;
+  }
+  engine.Frame(delta);
+  _host.FrameDone();
+  _input.FrameDone(delta);
+  if (_autoplay) _autoplay->AfterFrame(engine);
+  ++_frames;
+  _lastDelta = delta;
+  return true;
+}
+
+int FrameDriver::Finish() {
+  const bool recorded = _replay.Finish();
+  if (_autoplay && !_autoplay->Finish()) return 1;
+  return recorded ? 0 : 1;
+}
+
+} // namespace voltrix::app
