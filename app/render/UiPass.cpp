@@ -119,6 +119,10 @@ float IconDistance(int shape, vec2 p) {
     float base = RoundedBox(p - vec2(0.0, -0.62), vec2(0.44, 0.15), 0.06);
     return min(min(min(cup, handle), min(stem, plate)), base);
   }
+  if (shape == 6 || shape == 7) { // a chevron, pointing left (back) or right (next)
+    vec2 q = shape == 6 ? p : vec2(-p.x, p.y);
+    return min(Segment(q, vec2(0.28, 0.66), vec2(-0.3, 0.0)), Segment(q, vec2(-0.3, 0.0), vec2(0.28, -0.66))) - 0.17;
+  }
   return 1.0;
 }
 
@@ -136,7 +140,11 @@ void main() {
     float w = max(fwidth(d) * 0.7, 1e-3);
     float edge = 0.5 - uWeight;
     float fill = smoothstep(edge - w, edge + w, d);
-    float outline = smoothstep(edge - uOutlineWidth - w, edge - uOutlineWidth + w, d) * uOutlineColor.a;
+    // The dark outline lifts light letters off the scene; round dark letters on a light button it only
+    // thickens into a smudge (most of all once a long label has shrunk), so dark text goes without it.
+    float lightness = dot(vColor.rgb, vec3(0.2126, 0.7152, 0.0722));
+    float outline = smoothstep(edge - uOutlineWidth - w, edge - uOutlineWidth + w, d) * uOutlineColor.a *
+                    smoothstep(0.08, 0.25, lightness);
     vec4 letter = vec4(vColor.rgb * fill, fill);
     vec4 ring = vec4(uOutlineColor.rgb, 1.0) * outline * (1.0 - fill);
     fragColor = (letter + ring) * vColor.a;

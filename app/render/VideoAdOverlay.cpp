@@ -6,6 +6,10 @@
 
 #include "app/render/UiPass.h"
 #include "engine/ads/AdsNetwork.h"
+#include "engine/localization/Localization.h"
+#include "engine/ui/TextMetrics.h"
+#include "engine/ui/VectorIcon.h"
+#include "app/render/GlyphAtlas.h"
 
 namespace voltrix::app {
 
@@ -17,8 +21,8 @@ constexpr glm::vec2 kSponsorFromTopLeft{60.0f, 60.0f};
 constexpr glm::vec2 kSponsorSize{600.0f, 120.0f};
 constexpr glm::vec2 kCountdownFromTopRight{-180.0f, 60.0f}; // its top-left corner
 constexpr glm::vec2 kCountdownSize{120.0f, 120.0f};
-constexpr glm::vec2 kSkipFromBottomRight{-420.0f, -230.0f}; // its top-left corner
-constexpr glm::vec2 kSkipSize{360.0f, 130.0f};
+constexpr glm::vec2 kSkipFromBottomRight{-500.0f, -230.0f}; // its top-left corner
+constexpr glm::vec2 kSkipSize{440.0f, 130.0f};
 
 const glm::vec4 kBackground{0.02f, 0.03f, 0.07f, 1.0f}; // opaque: the window under the video must not show
 const glm::vec4 kCardColor{0.10f, 0.12f, 0.24f, 1.0f};
@@ -27,11 +31,28 @@ const glm::vec4 kEnergy{1.0f, 0.82f, 0.18f, 1.0f};
 const glm::vec4 kText{0.94f, 0.96f, 1.0f, 1.0f};
 const glm::vec4 kDim{0.60f, 0.66f, 0.82f, 1.0f};
 
+// The size wanted, or smaller so one line of `text` fits `width` (both in viewport pixels): the texts of some
+// languages are much longer than others.
+float FittedSize(const vx::TextMetrics& metrics, std::string_view text, float width, float size) {
+  const float em = metrics.LineWidth(text);
+  return em * size > width && em > 0.0f ? width / em : size;
+}
+
 } // namespace
 
 vx::PixelRect VideoAdOverlay::SkipButtonRect(const vx::ReferenceScreen& screen) {
   const vx::PixelRect safe = screen.Safe();
   return {safe.Max() + kSkipFromBottomRight, kSkipSize};
+}
+
+void VideoAdOverlay::UpdateTexts() {
+  const vx::Locale* locale = _strings.SelectedLocale();
+  if (_textsRead && locale == _textsLocale) return;
+  constexpr std::string_view kTable = "Base String Table";
+  _texts = {_strings.GetLocalizedString(kTable, "ad.test_video"), _strings.GetLocalizedString(kTable, "ad.sponsored"),
+            _strings.GetLocalizedString(kTable, "ad.tagline"), _strings.GetLocalizedString(kTable, "ad.skip")};
+  _textsLocale = locale;
+  _textsRead = true;
 }
 
 void VideoAdOverlay::AddTo(UiPass& ui, const vx::ReferenceScreen& screen) {
@@ -43,10 +64,13 @@ void VideoAdOverlay::AddTo(UiPass& ui, const vx::ReferenceScreen& screen) {
   const vx::PixelRect safe = screen.Safe();
   // Reference pixels to viewport pixels.
   const auto place = [&screen](const vx::PixelRect& r) { return screen.ToScreen(r); };
+  UpdateTexts();
 
   batch.AddShape(place(screen.Visible()), kBackground, 0.0f);
-  ui.AddText(video->testMode ? "TEST VIDEO" : "SPONSORED", place({safe.min + kSponsorFromTopLeft, kSponsorSize}),
-             40.0f * s, vx::TextAlignment::Left, kDim);
+  const std::string& corner = video->testMode ? _texts.testVideo : _texts.sponsored;
+  const vx::PixelRect cornerRect = place({safe.min + kSponsorFromTopLeft, kSponsorSize});
+  ui.AddText(corner, cornerRect, FittedSize(ui.Atlas(), corner, cornerRect.size.x, 40.0f * s), vx::TextAlignment::Left,
+             kDim);
 
   // The "video": a card with energy cells charging one after another, over and over.
   const vx::PixelRect card = place(kCard);
@@ -66,7 +90,8 @@ void VideoAdOverlay::AddTo(UiPass& ui, const vx::ReferenceScreen& screen) {
   }
   ui.AddText("VOLTRIX RUNNER", place({{kCard.min.x, 900.0f}, {kCard.size.x, 110.0f}}), 84.0f * s,
              vx::TextAlignment::Center, kText);
-  ui.AddText("Charge up. Run farther.", place({{kCard.min.x, 1010.0f}, {kCard.size.x, 80.0f}}), 46.0f * s,
+  const vx::PixelRect tagline = place({{kCard.min.x + 30.0f, 1010.0f}, {kCard.size.x - 60.0f, 80.0f}});
+  ui.AddText(_texts.tagline, tagline, FittedSize(ui.Atlas(), _texts.tagline, tagline.size.x, 46.0f * s),
              vx::TextAlignment::Center, kAccent);
 
   // The countdown: a ring that empties as the video runs, with the whole seconds left inside.
@@ -87,7 +112,14 @@ void VideoAdOverlay::AddTo(UiPass& ui, const vx::ReferenceScreen& screen) {
   if (!video->CanSkip()) return;
   const vx::PixelRect skip = place(SkipButtonRect(screen));
   batch.AddShape(skip, {0.95f, 0.97f, 1.0f, 0.95f}, skip.size.y * 0.5f);
-  ui.AddText("Skip \u25B6", skip, 54.0f * s, vx::TextAlignment::Center, {0.05f, 0.06f, 0.14f, 1.0f});
+  // The label left of centre and the play icon after it, as the game's own buttons draw their arrows.
+  const glm::vec4 ink{0.05f, 0.06f, 0.14f, 1.0f};
+  const float iconSize = 44.0f * s;
+  const vx::PixelRect label{skip.min + glm::vec2(32.0f * s, 0.0f), {skip.size.x - iconSize - 80.0f * s, skip.size.y}};
+  ui.AddText(_texts.skip, label, FittedSize(ui.Atlas(), _texts.skip, label.size.x, 54.0f * s), vx::TextAlignment::Center,
+             ink);
+  batch.AddIcon({{label.Max().x + 8.0f * s, skip.Center().y - iconSize * 0.5f}, {iconSize, iconSize}}, ink,
+                static_cast<int>(vx::IconShape::Play));
 }
 
 } // namespace voltrix::app

@@ -37,7 +37,7 @@ EM_JS(bool, voltrix_vibrate, (int milliseconds), {
 WebRun::WebRun(const Options& options, GameHost& host, RendererFactory makeRenderer, OpenAlAudioDevice& audio)
     : _options(options), _host(host), _makeRenderer(std::move(makeRenderer)), _renderer(_makeRenderer()), _audio(audio),
       _trace(host.Engine(), options.trace), _pointer(host.Engine(), host.Engine().Ads()), _router(_pointer),
-      _input(_canvas, _router, [this] { _audio.Start(); }), _overlay(host.Engine().Ads()) {
+      _input(_canvas, _router, [this] { _audio.Start(); }), _overlay(host.Engine().Ads(), host.Engine().Strings()) {
   host.Engine().Ads().SetVideoSeconds(kVideoSeconds);
   _renderer->SetOverlay(&_overlay);
   vx::Device::SetVibrator([this] { Vibrate(); });

@@ -29,7 +29,7 @@ WindowRun::WindowRun(const Options& options, std::optional<Script> script, std::
     : _options(options), _window(window), _renderer(renderer), _host(host), _audio(audio),
       _driver(options, host, std::move(script), std::move(replay)), _input(_driver.Input()),
       _events(window), _router(*this), _controls(_input),
-      _overlay(host.Engine().Ads()), _videoInput(host.Engine().Ads()), _pacer(window.Vsync() ? Vsync::Accepted : Vsync::Refused, window.RefreshHz()), _screenshots(options) {
+      _overlay(host.Engine().Ads(), host.Engine().Strings()), _videoInput(host.Engine().Ads()), _pacer(window.Vsync() ? Vsync::Accepted : Vsync::Refused, window.RefreshHz()), _screenshots(options) {
   RouteOutcomesThrough(_input);
   _driver.ActOn(*this); // the script's pointer meets the video overlay as the player's does
   _renderer.SetOverlay(&_overlay);

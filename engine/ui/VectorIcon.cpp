@@ -15,7 +15,9 @@ void VectorIcon::Configure(ConfigReader& reader) {
                {"pause", IconShape::Pause},
                {"play", IconShape::Play},
                {"gear", IconShape::Gear},
-               {"trophy", IconShape::Trophy}});
+               {"trophy", IconShape::Trophy},
+               {"back", IconShape::Back},
+               {"next", IconShape::Next}});
 }
 
 } // namespace vx

@@ -18,6 +18,7 @@
 #include "engine/ads/AdsNetwork.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -249,7 +250,7 @@ TEST_P(RendererTest, AVideoCoversEverythingAndShowsItsSkipButtonAfterTheFirstSec
   network.Load("Rewarded_Android", &listener);
   RunFrames(2);
   network.Show("Rewarded_Android", &listener);
-  VideoAdOverlay overlay(network);
+  VideoAdOverlay overlay(network, engine().Strings());
   renderer().SetOverlay(&overlay);
   const vx::ReferenceScreen screen = vx::ReferenceScreen::Of(engine());
   const vx::PixelRect skip = VideoAdOverlay::SkipButtonRect(screen);
@@ -263,6 +264,13 @@ TEST_P(RendererTest, AVideoCoversEverythingAndShowsItsSkipButtonAfterTheFirstSec
   RunSeconds(1.1f);
   Draw();
   EXPECT_GT(At(onSkip.x, onSkip.y).r, 200) << "the skip button";
+  EXPECT_EQ(overlay.ShownTexts().skip, "Skip");
+  // The video speaks the player's language too, from the next frame on.
+  ASSERT_TRUE(engine().Strings().SelectLocale("de"));
+  Draw();
+  EXPECT_EQ(overlay.ShownTexts().skip, "Überspringen");
+  EXPECT_EQ(overlay.ShownTexts().testVideo, "TESTVIDEO");
+  engine().Strings().SelectLocale("en");
   renderer().SetOverlay(nullptr);
 }
 
