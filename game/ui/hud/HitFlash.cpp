@@ -37,8 +37,9 @@ void HitFlash::Flash() {
 void HitFlash::OnFrame() {
   if (_left <= 0.0f) return;
   _left = std::max(0.0f, _left - vx::Time::Delta());
-  const float share = _left / _duration;
-  SetOpacity(_peak * share * share); // quick to fade, with a short tail
+  // Full for the first 30 % (long enough to catch the eye), then a quick fade with a short tail.
+  const float fade = std::min(1.0f, _left / (_duration * 0.7f));
+  SetOpacity(_peak * fade * fade);
 }
 
 float HitFlash::Opacity() const { return _group->Alpha(); }

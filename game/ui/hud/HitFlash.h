@@ -3,7 +3,7 @@
 // It reads by its brightness and its blink, so it shows as well to a player who cannot tell red from green.
 //
 // Template fields: "_group": CanvasGroup whose opacity the flash drives (required, on the frame), "_peak":
-// opacity at the hit (default 0.9), "_duration": seconds of the fade (default 0.4).
+// opacity at the hit (default 0.9), "_duration": seconds from the hit to dark (default 0.45).
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -31,7 +31,7 @@ private:
 
   vx::CanvasGroup* _group = nullptr;
   float _peak = 0.9f;
-  float _duration = 0.4f; // seconds
+  float _duration = 0.45f; // seconds
   float _left = 0.0f;     // seconds of the fade still to run
   vx::Ref<HeroView> _hero;
 };
