@@ -199,12 +199,13 @@ int RunTable(bool quick) {
   rows.push_back({std::string("peak resident memory, window (offscreen), ") + (quick ? "30" : "600") + " frames",
                   Megabytes(window)});
 
-  // The window from the process's start: to its first frame (the launch frame's log line), and to the end
+  // The window from the process's start: to its first frame (the launch frame's log line, an information
+  // line, hence the log level), and to the end
   // of a run of one frame, which bounds its first frame of the game itself.
   std::vector<double> firstFrames, gameFrames;
   for (int i = 0; i < (quick ? 1 : kStarts); ++i) {
     const ChildRun run =
-        RunChild({game, "--frames", "1", "--mute", "--data-dir", (scratch / "first").string()},
+        RunChild({game, "--frames", "1", "--mute", "--log-level", "info", "--data-dir", (scratch / "first").string()},
                  {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, "window: first frame shown", true);
     if (!run.ok) continue;
     if (run.millisToLine) firstFrames.push_back(*run.millisToLine);
