@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "app/core/BackKey.h"
@@ -35,7 +36,7 @@ EM_JS(bool, voltrix_vibrate, (int milliseconds), {
 } // namespace
 
 WebRun::WebRun(const Options& options, GameHost& host, RendererFactory makeRenderer, OpenAlAudioDevice& audio)
-    : _options(options), _host(host), _makeRenderer(std::move(makeRenderer)), _renderer(_makeRenderer()), _audio(audio),
+    : _options(options), _host(host), _frameInput(host.Engine()), _controls(_frameInput), _makeRenderer(std::move(makeRenderer)), _renderer(_makeRenderer()), _audio(audio),
       _trace(host.Engine(), options.trace), _pointer(host.Engine(), host.Engine().Ads()), _router(_pointer),
       _input(_canvas, _router, [this] { _audio.Start(); }), _overlay(host.Engine().Ads(), host.Engine().Strings()) {
   host.Engine().Ads().SetVideoSeconds(kVideoSeconds);
@@ -52,6 +53,7 @@ void WebRun::Start() {
   _host.CheckContent();
   emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKeyDown);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKeyUp);
   emscripten_set_webglcontextlost_callback(WebCanvas::kSelector, this, EM_FALSE, OnContextLost);
   emscripten_set_webglcontextrestored_callback(WebCanvas::kSelector, this, EM_FALSE, OnContextRestored);
   emscripten_request_animation_frame_loop(OnAnimationFrame, this);
@@ -101,10 +103,43 @@ void WebRun::OnContextRestored() {
   OnShown();
 }
 
-// Only Escape is taken from the page (other keys keep their browser meaning), and not its key repeat.
+namespace {
+
+// The steering control a key stands for: A and D by their place on the keyboard, as in the window.
+std::optional<DirectionControl> SteeringKey(std::string_view code) {
+  if (code == "ArrowLeft") return DirectionControl::ArrowLeft;
+  if (code == "ArrowRight") return DirectionControl::ArrowRight;
+  if (code == "KeyA") return DirectionControl::KeyA;
+  if (code == "KeyD") return DirectionControl::KeyD;
+  return std::nullopt;
+}
+
+bool IsMainButtonKey(std::string_view code) { return code == "Enter" || code == "NumpadEnter" || code == "Space"; }
+
+} // namespace
+
+// Only the game's keys are taken from the page (others keep their browser meaning, and arrows and Space no
+// longer scroll it), and no key repeat.
 EM_BOOL WebRun::OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* run) {
+  WebRun& self = *static_cast<WebRun*>(run);
+  const std::string_view code(event->code);
+  if (const std::optional<DirectionControl> steer = SteeringKey(code)) {
+    self._controls.OnDirection(*steer, true);
+    return EM_TRUE;
+  }
+  if (IsMainButtonKey(code)) {
+    if (!event->repeat) self._controls.OnMainButton();
+    return EM_TRUE;
+  }
   if (std::string_view(event->key) != "Escape") return EM_FALSE;
-  if (!event->repeat) static_cast<WebRun*>(run)->OnBack();
+  if (!event->repeat) self.OnBack();
+  return EM_TRUE;
+}
+
+EM_BOOL WebRun::OnKeyUp(int, const EmscriptenKeyboardEvent* event, void* run) {
+  const std::optional<DirectionControl> steer = SteeringKey(event->code);
+  if (!steer) return EM_FALSE;
+  static_cast<WebRun*>(run)->_controls.OnDirection(*steer, false);
   return EM_TRUE;
 }
 
@@ -123,6 +158,7 @@ bool WebRun::Frame(double nowMilliseconds) {
   const float delta = std::clamp(static_cast<float>(interval / 1000.0), 0.0f, FramePacer::kMaxFrameSeconds);
 
   vx::Engine& engine = _host.Engine();
+  _gamepad.Poll(_controls);
   engine.Frame(delta);
   ++_frames;
   const double engineDone = emscripten_get_now();
@@ -151,6 +187,7 @@ void WebRun::OnHidden() {
   if (_hidden) return;
   _hidden = true;
   _router.Cancel();
+  _controls.ReleaseAll();
   _host.Engine().SetFocus(false);
   PauseOnFocusLoss(_host.Engine().GetWorld());
   _audio.PauseAll();

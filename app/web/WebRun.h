@@ -3,7 +3,8 @@
 // the engine's frame at the real frame time (the browser's frame clock, clamped as the window's) -> draw.
 // Touch and mouse arrive between frames and go through the same letterbox as the window's. The page going
 // into the background opens the pause window, as the window's focus loss does, and holds the sound. Escape
-// does what Esc does in the window (BackKey), but in the lobby, where the window quits, the page stays.
+// does what Esc does in the window (BackKey), but in the lobby, where the window quits, the page stays. The
+// keys and a game pad (the Gamepad API) steer and press buttons as in the window (DesktopControls).
 // A lost WebGL context (the browser reclaiming the GPU) pauses the game as the background does; when it
 // comes back, every GL object is made again by a new renderer and the frames go on.
 // --seconds/--frames end the loop; the page stays as it was drawn last.
@@ -18,15 +19,18 @@
 
 #include "app/core/GameHost.h"
 #include "app/core/Options.h"
+#include "app/core/FrameInput.h"
 #include "app/headless/TraceWriter.h"
 #include "app/render/Renderer.h"
 #include "app/render/VideoAdOverlay.h"
 #include "app/render/Viewport.h"
 #include "app/web/FrameTimes.h"
 #include "app/web/GamePointer.h"
+#include "app/web/WebGamepad.h"
 #include "app/web/OpenAlAudioDevice.h"
 #include "app/web/WebCanvas.h"
 #include "app/web/WebPointerInput.h"
+#include "app/window/DesktopControls.h"
 #include "app/window/PointerRouter.h"
 
 namespace voltrix::app {
@@ -55,6 +59,7 @@ private:
   static EM_BOOL OnAnimationFrame(double nowMilliseconds, void* run);
   static EM_BOOL OnVisibilityChange(int eventType, const EmscriptenVisibilityChangeEvent* event, void* run);
   static EM_BOOL OnKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* run);
+  static EM_BOOL OnKeyUp(int eventType, const EmscriptenKeyboardEvent* event, void* run);
   static EM_BOOL OnContextLost(int eventType, const void* reserved, void* run);
   static EM_BOOL OnContextRestored(int eventType, const void* reserved, void* run);
 
@@ -70,6 +75,9 @@ private:
 
   Options _options;
   GameHost& _host;
+  FrameInput _frameInput; // keys and pads go in through it, as in the window
+  DesktopControls _controls;
+  WebGamepad _gamepad;
   RendererFactory _makeRenderer;
   std::unique_ptr<Renderer> _renderer; // none while the GL context is lost
   OpenAlAudioDevice& _audio;

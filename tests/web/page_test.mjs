@@ -100,6 +100,11 @@ try {
   await waitForCount(lines, / window Pause open$/, 1, 10, errors);
   await page.keyboard.press("Escape");
   await waitForCount(lines, / window Pause close$/, 1, 10, errors);
+  // The keys as a desktop player uses them: Enter presses the pause window's main button, which resumes.
+  await page.keyboard.press("Escape");
+  await waitForCount(lines, / window Pause open$/, 2, 10, errors);
+  await page.keyboard.press("Enter");
+  await waitForCount(lines, / window Pause close$/, 2, 10, errors);
 
   // A lost WebGL context pauses the run; once it is back, the game draws again on new GL objects (the
   // screenshot below is taken after).
@@ -109,11 +114,11 @@ try {
     window.voltrixContextLoss.loseContext();
   });
   await waitForLine(lines, /graphics context is lost/, 10, errors);
-  await waitForCount(lines, / window Pause open$/, 2, 10, errors);
+  await waitForCount(lines, / window Pause open$/, 3, 10, errors);
   await page.evaluate(() => window.voltrixContextLoss.restoreContext());
   await waitForLine(lines, /graphics context is back/, 10, errors);
   await page.keyboard.press("Escape");
-  await waitForCount(lines, / window Pause close$/, 2, 10, errors);
+  await waitForCount(lines, / window Pause close$/, 3, 10, errors);
 
   // A second of the run on screen: road, robot and HUD.
   await page.waitForTimeout(1000);
@@ -173,4 +178,4 @@ if (failure) {
   console.error(`page test on a phone: ${failure.message}\nlast console lines:\n  ${phone.lines.slice(-25).join("\n  ")}`);
   process.exit(1);
 }
-console.log(`page test: throttled load, lobby, play, run drawn and heard, Escape pauses and resumes, context lost and back, offline run; ${lines.length} console lines; the phone's run drawn`);
+console.log(`page test: throttled load, lobby, play, run drawn and heard, Escape pauses and resumes, Enter resumes, context lost and back, offline run; ${lines.length} console lines; the phone's run drawn`);
