@@ -15,10 +15,13 @@ class Engine;
 
 namespace voltrix::app {
 
+class FrameInput;
+
 class GamePointer final : public PointerSink {
 public:
-  // Both outlive the pointer.
-  GamePointer(vx::Engine& engine, vx::AdsNetwork& network) : _engine(engine), _videoInput(network) {}
+  // All outlive the pointer. Everything goes into the game through `input`, so a record holds it.
+  GamePointer(FrameInput& input, vx::Engine& engine, vx::AdsNetwork& network)
+      : _input(input), _engine(engine), _videoInput(network) {}
 
   void Press(glm::vec2 screen) override;
   void Move(glm::vec2 screen) override;
@@ -28,6 +31,7 @@ public:
   glm::vec2 Last() const { return _last; }
 
 private:
+  FrameInput& _input;
   vx::Engine& _engine;
   VideoAdInput _videoInput;
   glm::vec2 _last{0.0f};

@@ -7,8 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/core/BackKey.h"
-#include "app/core/PauseOnFocusLoss.h"
+#include "app/core/RunLength.h"
 #include "app/headless/ObjectPath.h"
 #include "app/render/GlErrors.h"
 #include "app/core/ScreenFit.h"
@@ -36,8 +35,9 @@ EM_JS(bool, voltrix_vibrate, (int milliseconds), {
 } // namespace
 
 WebRun::WebRun(const Options& options, GameHost& host, RendererFactory makeRenderer, OpenAlAudioDevice& audio)
-    : _options(options), _host(host), _frameInput(host.Engine()), _controls(_frameInput), _makeRenderer(std::move(makeRenderer)), _renderer(_makeRenderer()), _audio(audio),
-      _trace(host.Engine(), options.trace), _pointer(host.Engine(), host.Engine().Ads()), _router(_pointer),
+    : _options(options), _host(host), _driver(options, host, std::nullopt, std::nullopt), _controls(_driver.Input()),
+      _makeRenderer(std::move(makeRenderer)), _renderer(_makeRenderer()), _audio(audio),
+      _pointer(_driver.Input(), host.Engine(), host.Engine().Ads()), _router(_pointer),
       _input(_canvas, _router, [this] { _audio.Start(); }), _overlay(host.Engine().Ads(), host.Engine().Strings()) {
   host.Engine().Ads().SetVideoSeconds(kVideoSeconds);
   _renderer->SetOverlay(&_overlay);
@@ -159,10 +159,9 @@ bool WebRun::Frame(double nowMilliseconds) {
 
   vx::Engine& engine = _host.Engine();
   _gamepad.Poll(_controls);
-  engine.Frame(delta);
-  ++_frames;
+  if (!_driver.Frame(delta)) return false;
   const double engineDone = emscripten_get_now();
-  _renderer->Shake().Advance(delta);
+  _renderer->Shake().Advance(_driver.LastDelta());
   _renderer->Draw(engine, 0, _canvas.Size(), _viewport);
   CheckGlErrors("drawing a frame");
   const double done = emscripten_get_now();
@@ -179,8 +178,8 @@ void WebRun::FitViewport() {
   _router.SetViewport(_viewport);
   // The engine's screen is the game's viewport: input, cameras and the UI all work in its pixels.
   if (_viewport.IsEmpty()) return;
-  _host.Engine().SetScreenSize(_viewport.width, _viewport.height);
   _host.Engine().SetSafeArea(fit.safeArea);
+  if (!_driver.Replaying()) _driver.Input().SetScreenSize(_viewport.width, _viewport.height);
 }
 
 void WebRun::OnHidden() {
@@ -188,15 +187,14 @@ void WebRun::OnHidden() {
   _hidden = true;
   _router.Cancel();
   _controls.ReleaseAll();
-  _host.Engine().SetFocus(false);
-  PauseOnFocusLoss(_host.Engine().GetWorld());
+  if (!_driver.Replaying()) _driver.Input().PauseForFocusLoss();
   _audio.PauseAll();
 }
 
 void WebRun::OnShown() {
   if (!_hidden) return;
   _hidden = false;
-  _host.Engine().SetFocus(true);
+  if (!_driver.Replaying()) _driver.Input().RegainFocus();
   _previousFrame.reset(); // the time away is not a frame
   _audio.ResumeAll();
 }
@@ -204,14 +202,13 @@ void WebRun::OnShown() {
 void WebRun::OnBack() {
   if (_host.Engine().Ads().ShowingVideo() != nullptr) return; // a video has its own skip button
   _router.Cancel();
+  if (_driver.Replaying()) return;
   // A page cannot close itself: the lobby's quit leaves it as it is.
-  OnBackKey(_host.Engine().GetWorld());
+  _driver.Input().Back();
 }
 
 bool WebRun::Finished() const {
-  if (_options.frames) return _frames >= *_options.frames;
-  if (_options.seconds) return _host.Engine().GetClock().UnscaledTime() + 1e-9 >= *_options.seconds;
-  return false;
+  return RunIsOver(_options, _driver.Frames(), _driver.Now(), std::nullopt);
 }
 
 void WebRun::Vibrate() {

@@ -19,8 +19,7 @@
 
 #include "app/core/GameHost.h"
 #include "app/core/Options.h"
-#include "app/core/FrameInput.h"
-#include "app/headless/TraceWriter.h"
+#include "app/core/FrameDriver.h"
 #include "app/render/Renderer.h"
 #include "app/render/VideoAdOverlay.h"
 #include "app/render/Viewport.h"
@@ -75,13 +74,13 @@ private:
 
   Options _options;
   GameHost& _host;
-  FrameInput _frameInput; // keys and pads go in through it, as in the window
+  FrameDriver _driver; // the page's frame, as the window's and the headless runner's; keys and pads go in
+                       // through its FrameInput, as in the window
   DesktopControls _controls;
   WebGamepad _gamepad;
   RendererFactory _makeRenderer;
   std::unique_ptr<Renderer> _renderer; // none while the GL context is lost
   OpenAlAudioDevice& _audio;
-  TraceWriter _trace;
   WebCanvas _canvas;
   GamePointer _pointer;
   PointerRouter _router;
@@ -89,7 +88,6 @@ private:
   VideoAdOverlay _overlay;
   Viewport _viewport;
   FrameTimes _times;
-  std::uint64_t _frames = 0;
   std::optional<double> _previousFrame; // the browser's frame clock, milliseconds; none after a pause
   bool _hidden = false;
 };
