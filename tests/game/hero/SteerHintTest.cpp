@@ -10,6 +10,7 @@
 #include "game/common/Constants.h"
 #include "game/flow/GameBootstrapper.h"
 #include "game/flow/states/LoadLevelState.h"
+#include "game/hero/HeroDeath.h"
 #include "game/hero/HeroView.h"
 #include "game/hero/SteerHint.h"
 #include "game/services/AllServices.h"
@@ -75,6 +76,27 @@ TEST_F(SteerHintFlow, ShowsUntilTheFirstSteerAndIsRememberedUnderItsOwnKey) {
   RunSeconds(2.0f);
   ASSERT_NE(Find("SteerHintText"), nullptr);
   EXPECT_FALSE(HintShown());
+}
+
+// The hint belongs to a running game: it stands aside behind the windows of a paused game and of a robot
+// that is down, and comes back with the run.
+TEST_F(SteerHintFlow, StandsAsideWhileTheGameIsPausedOrTheRobotIsDown) {
+  Boot();
+  RunSeconds(1.5f);
+  Play();
+  ASSERT_TRUE(HintShown());
+  vx::Engine::Current().GetClock().SetScale(0.0f);
+  RunFrames(2);
+  EXPECT_FALSE(HintShown()) << "paused";
+  vx::Engine::Current().GetClock().SetScale(1.0f);
+  RunFrames(2);
+  EXPECT_TRUE(HintShown()) << "running again";
+
+  HeroView* hero = AllServices::Container().Single<IGameLoopService>()->HeroView().Get();
+  for (int second = 0; second < 300 && !hero->Death().IsDied(); ++second)
+    RunSeconds(1.0f);
+  ASSERT_TRUE(hero->Death().IsDied()) << "an unsteered robot runs dry";
+  EXPECT_FALSE(HintShown()) << "behind the continue window";
 }
 
 } // namespace
