@@ -30,7 +30,10 @@ public:
   void SteerTo(float x) {
     _currentHitInfoX = x;
     _raycastHitPosition.x = x;
+    _steeredWithoutFinger = true;
   }
+  // The player has steered on this surface: a finger is steering now, or keys or a stick have.
+  bool HasSteered() const { return IsSteering() || _steeredWithoutFinger; }
 
 private:
   static constexpr float RayLength = 100.0f;        // world units
@@ -46,6 +49,7 @@ private:
   bool _isPointerDown = false; // a press on this surface is in progress
   bool _onPlayer = false;      // the current touch began on the hero
   bool _isCheck = true;        // the next press may be tested against the hero
+  bool _steeredWithoutFinger = false;
   float _blendValue = 0.0f;
   float _previousHitInfoX = 0.0f;
   float _currentHitInfoX = 0.0f;

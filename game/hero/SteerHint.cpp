@@ -39,7 +39,7 @@ bool SteerHint::ShouldShow() const {
 }
 
 void SteerHint::OnFrame() {
-  if (!_inputHandler->IsSteering()) {
+  if (!_inputHandler->HasSteered()) {
     const bool show = ShouldShow();
     if (_hint->ActiveSelf() != show) _hint->SetActive(show);
     return;

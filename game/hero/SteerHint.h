@@ -11,9 +11,10 @@ namespace voltrix {
 class IGameLoopService;
 class InputHandler;
 
-// Sits beside the level's input handler and shows "drag the robot" until the player first steers, once
-// per device: the first steer is kept under a settings-store key of its own, so the progress and settings
-// records stay as they are. It stands aside while the game is paused and while the robot is down.
+// Sits beside the level's input handler and shows "drag the robot" until the player first steers (with a
+// finger, keys or a stick), once per device: the first steer is kept under a settings-store key of its own,
+// so the progress and settings records stay as they are. It stands aside while the game is paused and while
+// the robot is down.
 class SteerHint final : public vx::Component {
 public:
   static constexpr const char* StoreKey = "SteerHint";

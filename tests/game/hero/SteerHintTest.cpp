@@ -78,6 +78,20 @@ TEST_F(SteerHintFlow, ShowsUntilTheFirstSteerAndIsRememberedUnderItsOwnKey) {
   EXPECT_FALSE(HintShown());
 }
 
+// Keys and a pad's stick steer as well as a finger, and the hint knows it.
+TEST_F(SteerHintFlow, KeysThatSteerAreAFirstSteerToo) {
+  Boot();
+  RunSeconds(1.5f);
+  Play();
+  ASSERT_TRUE(HintShown());
+  engine().GetInput().QueueHorizontalAxis(1.0f);
+  RunFrames(3);
+  engine().GetInput().QueueHorizontalAxis(0.0f);
+  RunFrames(2);
+  EXPECT_FALSE(HintShown());
+  EXPECT_EQ(store().GetString(SteerHint::StoreKey), SteerHint::LearnedValue);
+}
+
 // The hint belongs to a running game: it stands aside behind the windows of a paused game and of a robot
 // that is down, and comes back with the run.
 TEST_F(SteerHintFlow, StandsAsideWhileTheGameIsPausedOrTheRobotIsDown) {
