@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/capture/EglOffscreenContext.h"
 #include "app/core/Options.h"
 #include "app/core/ScreenFit.h"
 #include "app/render/FontFile.h"
@@ -16,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "support/GameFixture.h"
+#include "support/SuiteGlContext.h"
 #include "support/TestScreen.h"
 
 namespace voltrix::app {
@@ -27,17 +27,11 @@ using test::Display;
 // cut-outs, laid out as a headless screenshot is (ScreenFit): no row or column near the edges is a flat bar.
 class FullBleedDraw : public test::GameFixture, public ::testing::WithParamInterface<Display> {
 protected:
-  static void SetUpTestSuite() {
-    try {
-      context = std::make_unique<EglOffscreenContext>();
-    } catch (const std::exception& e) {
-      skipReason = e.what();
-    }
-  }
-  static void TearDownTestSuite() { context.reset(); }
+  static void SetUpTestSuite() { gl.Open(); }
+  static void TearDownTestSuite() { gl.Close(); }
 
   void SetUp() override {
-    if (!context) GTEST_SKIP() << skipReason;
+    if (!gl.IsOpen()) GTEST_SKIP() << gl.SkipReason();
     const ScreenFit fit = FitScreen({GetParam().width, GetParam().height}, GetParam().safeArea);
     ASSERT_EQ(fit.viewport.width, GetParam().width) << "filled edge to edge";
     ASSERT_EQ(fit.viewport.height, GetParam().height) << "filled edge to edge";
@@ -70,8 +64,8 @@ protected:
   }
   // Whether `count` pixels from (x, y) by steps of (dx, dy) are all alike and dark.
   bool FlatDark(int x, int y, int dx, int dy, int count) const {
-    constexpr int kDark = 24;  // the brightest channel of a bar's colour, at most
-    constexpr int kAlike = 6;  // channel difference still the same colour
+    constexpr int kDark = 24; // the brightest channel of a bar's colour, at most
+    constexpr int kAlike = 6; // channel difference still the same colour
     const auto at = [&](int i, int c) {
       return static_cast<int>(pixels[static_cast<std::size_t>(((y + dy * i) * size.x + x + dx * i) * 4 + c)]);
     };
@@ -81,8 +75,7 @@ protected:
     return true;
   }
 
-  static inline std::unique_ptr<EglOffscreenContext> context;
-  static inline std::string skipReason;
+  static inline test::SuiteGlContext gl;
   glm::ivec2 size{0};
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<OffscreenFramebuffer> target;

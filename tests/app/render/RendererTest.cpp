@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/capture/EglOffscreenContext.h"
 #include "app/core/Options.h"
 #include "app/render/FontFile.h"
 #include "app/render/GlErrors.h"
@@ -31,6 +30,7 @@
 #include "engine/ui/UIRect.h"
 #include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
+#include "support/SuiteGlContext.h"
 
 namespace voltrix::app {
 namespace {
@@ -56,12 +56,7 @@ protected:
   RendererTest() : EngineFixture(SmallScreen()) {}
 
   static void SetUpTestSuite() {
-    try {
-      context = std::make_unique<EglOffscreenContext>();
-    } catch (const std::exception& e) {
-      skipReason = e.what();
-      return;
-    }
+    if (!gl.Open()) return;
     for (const int samples : kSamples)
       renderers[samples] = std::make_unique<Renderer>(ReadFontFile(FontFile(Options{})), RenderLook{}, samples);
     target = std::make_unique<OffscreenFramebuffer>(glm::ivec2(kWidth, kHeight));
@@ -69,11 +64,11 @@ protected:
   static void TearDownTestSuite() {
     target.reset();
     renderers.clear();
-    context.reset();
+    gl.Close();
   }
 
   void SetUp() override {
-    if (!context) GTEST_SKIP() << skipReason;
+    if (!gl.IsOpen()) GTEST_SKIP() << gl.SkipReason();
 
     vx::SceneObject& camera = world().CreateObject("Camera");
     camera.GetTransform().SetLocalPosition({0.0f, 0.0f, -5.0f});
@@ -108,10 +103,9 @@ protected:
   }
   static bool Near(glm::ivec3 a, glm::ivec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::ivec3(12))); }
 
-  static inline std::unique_ptr<EglOffscreenContext> context;
+  static inline test::SuiteGlContext gl;
   static inline std::map<int, std::unique_ptr<Renderer>> renderers; // by samples
   static inline std::unique_ptr<OffscreenFramebuffer> target;
-  static inline std::string skipReason;
   vx::SceneObject* cameraObject = nullptr;
   vx::SceneObject* panel = nullptr;
   vx::Image* image = nullptr;

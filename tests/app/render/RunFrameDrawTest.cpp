@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/capture/EglOffscreenContext.h"
 #include "app/core/Options.h"
 #include "app/render/FontFile.h"
 #include "app/render/OffscreenFramebuffer.h"
@@ -20,6 +19,7 @@
 #include "game/services/AllServices.h"
 #include "game/services/gameloop/IGameLoopService.h"
 #include "support/GameFixture.h"
+#include "support/SuiteGlContext.h"
 
 namespace voltrix::app {
 namespace {
@@ -33,17 +33,11 @@ constexpr int kGpuSamples = 4;
 // multisampling where the rasteriser is a software one, but for the smoothing of the edges.
 class RunFrameDrawTest : public test::GameFixture {
 protected:
-  static void SetUpTestSuite() {
-    try {
-      context = std::make_unique<EglOffscreenContext>();
-    } catch (const std::exception& e) {
-      skipReason = e.what();
-    }
-  }
-  static void TearDownTestSuite() { context.reset(); }
+  static void SetUpTestSuite() { gl.Open(); }
+  static void TearDownTestSuite() { gl.Close(); }
 
   void SetUp() override {
-    if (!context) GTEST_SKIP() << skipReason;
+    if (!gl.IsOpen()) GTEST_SKIP() << gl.SkipReason();
     size = {engine().ScreenWidth(), engine().ScreenHeight()};
     const std::vector<std::uint8_t> font = ReadFontFile(FontFile(Options{}));
     const RenderLook look = RenderLook::LoadFrom(VOLTRIX_ASSETS_DIR);
@@ -102,8 +96,7 @@ protected:
     return false;
   }
 
-  static inline std::unique_ptr<EglOffscreenContext> context;
-  static inline std::string skipReason;
+  static inline test::SuiteGlContext gl;
   glm::ivec2 size{0};
   std::unique_ptr<Renderer> onGpu;  // multisampled as on a GPU
   std::unique_ptr<Renderer> chosen; // antialiased as chosen for the rasteriser at hand
