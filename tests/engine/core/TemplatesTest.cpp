@@ -60,8 +60,14 @@ class TemplatesTest : public test::EngineFixture {
 protected:
   TemplatesTest() : EngineFixture(EngineConfig{kAssets}) {}
 
+  // The file of a case: named after the test too, since ctest runs this suite's tests side by side and
+  // each writes its cases into the same folder.
+  static std::string CasePath(int number) {
+    return "Broken/Case" + std::to_string(number) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
   std::string LoadError(const std::string& json) {
-    const std::string path = "Broken/Case" + std::to_string(_cases++);
+    const std::string path = CasePath(_cases++);
     const auto file = engine().GetTemplates().FileOf(path);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << json;
@@ -144,7 +150,7 @@ TEST_F(TemplatesTest, ContentBeyondItsBoundsIsRefused) {
   for (int i = 0; i < 101; ++i) deep += R"({"children":[)";
   deep += "{}";
   for (int i = 0; i < 101; ++i) deep += "]}";
-  const std::string self = "Broken/Case" + std::to_string(_cases + 2);
+  const std::string self = CasePath(_cases + 2);
   const struct {
     std::string json;
     std::string expected;
