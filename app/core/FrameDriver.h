@@ -33,6 +33,7 @@ public:
 
   FrameInput& Input() { return _input; }
   bool Replaying() const { return _replay.Replaying(); }
+  std::optional<ReplayParting> ReplayParted() const { return _replay.Parting(); }
   std::uint64_t Frames() const { return _frames; }
   float LastDelta() const { return _lastDelta; } // seconds the last frame stepped (a replay's recorded step)
   double Now() const; // unscaled seconds of the engine's clock

@@ -39,6 +39,8 @@ public:
   // Compares the state with the recording's checks due, then gives the replayed frame's input and time step:
   // false once the replay is over or the runs parted.
   bool NextFrame(float& delta);
+  // Where the replay parted from its recording, once it has (nothing while the runs agree or without a replay).
+  std::optional<ReplayParting> Parting() const { return _checker ? _checker->Parting() : std::nullopt; }
   // false when the record could not be written whole, or the replay parted from its recording (said on
   // stderr with the second).
   bool Finish();
