@@ -7,7 +7,6 @@
 #include "app/capture/Screenshot.h"
 #include "app/core/DecimalNumber.h"
 #include "app/render/FontFile.h"
-#include "app/render/GlErrors.h"
 #include "app/render/OffscreenFramebuffer.h"
 #include "app/render/Renderer.h"
 #include "engine/core/Engine.h"
@@ -16,7 +15,8 @@
 namespace voltrix::app {
 
 HeadlessScreenshots::HeadlessScreenshots(const Options& options)
-    : _schedule(options), _font(ReadFontFile(FontFile(options))), _samples(options.samples) {}
+    : _schedule(options), _font(ReadFontFile(FontFile(options))), _samples(options.samples),
+      _sceneScale(options.sceneScale.value_or(1.0f)) {}
 
 HeadlessScreenshots::~HeadlessScreenshots() {
   _framebuffer.reset();
@@ -38,6 +38,7 @@ void HeadlessScreenshots::Take(vx::Engine& engine, const std::string& file) {
   if (!_context) {
     _context = std::make_unique<EglOffscreenContext>();
     _renderer = std::make_unique<Renderer>(_font, RenderLook::LoadFrom(engine.Config().assetsDirectory), _samples);
+    _renderer->SetSceneScale(SceneScale::Fixed(_sceneScale));
   }
   if (!_framebuffer || _framebuffer->Size() != size) _framebuffer = std::make_unique<OffscreenFramebuffer>(size);
   // The engine's screen is the whole picture, as headless input sees it (the UI fits itself inside).
@@ -47,7 +48,7 @@ void HeadlessScreenshots::Take(vx::Engine& engine, const std::string& file) {
     throw std::runtime_error(Printable(file) + ": the screenshot cannot be written");
   vx::Log::Info("draw calls in it: " + std::to_string(_renderer->DrawCallsLastFrame()) + ", for " +
                 std::to_string(_renderer->MeshesDrawnLastFrame()) + " meshes");
-  CheckGlErrors("taking a screenshot");
+  _renderer->CheckGlErrors("taking a screenshot");
 }
 
 } // namespace voltrix::app

@@ -32,6 +32,7 @@ private:
   ScreenshotSchedule _schedule;
   std::vector<std::uint8_t> _font;
   std::optional<int> _samples; // the command line's antialiasing
+  float _sceneScale;           // the command line's, else all the pixels: a picture has no frame rate to keep
   // Made for the first screenshot, in this order, and released in the opposite one.
   std::unique_ptr<EglOffscreenContext> _context;
   std::unique_ptr<Renderer> _renderer;

@@ -156,6 +156,11 @@ void DeclareFlags(CLI::App& cli, Options& o) {
                        "multisampling: N samples a pixel, 0 for none (default 4 on a GPU, 0 on a software one)"),
         "N")
       ->transform(WholeNumber(0, 16, "needs a whole number of samples (0..16)"));
+  Named(cli.add_option("--scene-scale", o.sceneScale,
+                       "draw the world at S (0.5..1) of the screen's pixels each way, the UI at all of them "
+                       "(default: adapted to the frames' cost in a window, 1 in headless screenshots)"),
+        "S")
+      ->check(Real([](double s) { return s >= 0.5 && s <= 1.0; }, "needs a share of the pixels (0.5..1)"));
   cli.add_flag("--mute", o.mute, "play no sound");
   Named(cli.add_option("--locale", o.locale, "the texts' language for this run (en, de, es, ru); not stored"), "CODE")
       ->check(NotEmpty());

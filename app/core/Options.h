@@ -37,6 +37,7 @@ struct Options {
   std::vector<TimedScreenshot> screenshotsAt; // in the order given
   std::string fontFile;             // empty: DejaVu Sans, shipped with the assets
   std::optional<int> samples;       // antialiasing's samples a pixel; none: as the look gives for the rasteriser
+  std::optional<float> sceneScale;  // the world's share of the screen's pixels each way, 0.5..1; none: adapted
   bool mute = false;                // no sound device at all
   std::string locale;               // locale code for this run only; empty: the stored choice or the system's
   bool autoplay = false;            // a player bot plays

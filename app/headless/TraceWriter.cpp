@@ -9,12 +9,14 @@ namespace voltrix::app {
 
 TraceWriter::TraceWriter(vx::Engine& engine, bool print, std::FILE* out) : _engine(engine), _print(print), _out(out) {
   vx::Trace::SetWriter([this](std::string_view event, std::string_view args) { Write(event, args); });
-  // Every line from information up, as scripts wait for them whatever the terminal shows; debug lines only
-  // when they are asked for.
-  _logSink = vx::Log::AddSink([](vx::LogLevel level, std::string_view text) {
-    if (level == vx::LogLevel::Debug && !vx::Log::Shows(level)) return;
-    vx::Trace::Emit("log", std::string(vx::LogLevelName(level)) + " " + std::string(text));
-  });
+  // Every line of the game from information up, as scripts wait for them whatever the terminal shows; debug
+  // lines only when they are asked for. Lines about the machine stay out: a replay elsewhere gives none.
+  _logSink = vx::Log::AddSink(
+      [](vx::LogLevel level, std::string_view text) {
+        if (level == vx::LogLevel::Debug && !vx::Log::Shows(level)) return;
+        vx::Trace::Emit("log", std::string(vx::LogLevelName(level)) + " " + std::string(text));
+      },
+      vx::Log::Lines::GameOnly);
   vx::SettingsStore::Current().SetWriteListener([](const std::string& key) { vx::Trace::Emit("save", key); });
   engine.GetScenes().Loaded.Subscribe(this, [](const std::string& name) { vx::Trace::Emit("scene", name); });
   if (print) vx::Log::SetStderrEnabled(false);

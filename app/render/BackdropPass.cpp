@@ -255,8 +255,8 @@ template <class Draw> void DrawInto(const GlFramebuffer& target, glm::ivec2 size
 
 } // namespace
 
-BackdropPass::BackdropPass()
-    : _sky("backdrop sky", kVertex, PictureSource(kSkyMain).c_str()),
+BackdropPass::BackdropPass(DrawCalls& draws)
+    : _draws(draws), _sky("backdrop sky", kVertex, PictureSource(kSkyMain).c_str()),
       _towers("backdrop towers", kVertex, PictureSource(kTowersMain).c_str()),
       _withTowers("backdrop with towers", kVertex, PictureSource(kWithTowersMain).c_str()),
       _copy("backdrop copy", kVertex, kCopyFragment), _vertexArray(MakeVertexArray()),
@@ -329,7 +329,7 @@ void BackdropPass::DrawWhole(const RenderLook& look, float horizon, float pan, g
   SetSkyUniforms(*_whole, look, horizon, viewportPixels, origin);
   glUniform1f(_whole->Uniform("uPan"), pan);
   glBindVertexArray(_vertexArray.Name());
-  DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
+  _draws.Arrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
 }
 
@@ -353,7 +353,7 @@ int BackdropPass::SkyOf(const RenderLook& look, const Mood& mood, int keep) {
   DrawInto(sky.target, _skySize, [&] {
     SetSkyUniforms(_sky, moodLook, _skyHorizon, glm::vec2(_skySize), glm::vec2(0.0f));
     glBindVertexArray(_vertexArray.Name());
-    DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
+    _draws.Arrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
   });
   sky.mood = mood;
@@ -380,7 +380,7 @@ void BackdropPass::BakeTowers(const RenderLook& look, float horizon, float pan, 
                    glm::vec2(static_cast<float>(margin), static_cast<float>(-rows.x)));
     glUniform1f(_towers.Uniform("uPan"), pan);
     glBindVertexArray(_vertexArray.Name());
-    DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
+    _draws.Arrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
   });
   _band = {size, horizon, rows.x, rows.y, margin, pan};
@@ -412,7 +412,7 @@ void BackdropPass::DrawTowers(const RenderLook& look, float pan, int from, int t
   // Only the band's rows are drawn.
   glViewport(viewport[0], viewport[1] + _band.firstRow, viewport[2], _band.rows);
   glBindVertexArray(_vertexArray.Name());
-  DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
+  _draws.Arrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
@@ -426,7 +426,7 @@ void BackdropPass::DrawSkies(int from, int to, float mix, const GLint (&viewport
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _skies[from].texture.Name());
   glBindVertexArray(_vertexArray.Name());
-  DrawCalls::Arrays(GL_TRIANGLES, 0, 3);
+  _draws.Arrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
 }
 

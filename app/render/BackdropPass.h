@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "app/render/DrawCalls.h"
 #include "app/render/GlObject.h"
 #include "app/render/RenderLook.h"
 #include "app/render/ShaderProgram.h"
@@ -14,7 +15,8 @@ namespace voltrix::app {
 
 class BackdropPass {
 public:
-  BackdropPass();
+  // `draws`: the renderer's counter, which outlives the pass.
+  explicit BackdropPass(DrawCalls& draws);
 
   // `horizon`: the horizon's height in the viewport, -1 (bottom) to 1 (top); may lie outside. `pan`: the
   // camera's sideways place in world units.
@@ -68,6 +70,7 @@ private:
   void DrawSkies(int from, int to, float mix, const GLint (&viewport)[4]);
   void CopySkyByBlit(int sky, const GLint (&viewport)[4]) const;
 
+  DrawCalls& _draws;
   std::unique_ptr<ShaderProgram> _whole; // the picture itself, the plain way: compiled when first asked for
   ShaderProgram _sky;                    // the sky without towers, into its texture
   ShaderProgram _towers;                 // the band of towers' coverage, into its texture

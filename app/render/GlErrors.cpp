@@ -10,9 +10,6 @@ namespace voltrix::app {
 
 namespace {
 
-int g_errorCount = 0;                // CheckGlErrors is the only writer
-constexpr int kMaxLoggedErrors = 20; // a broken driver would otherwise log every frame
-
 const char* ErrorName(GLenum error) {
   switch (error) {
   case GL_INVALID_ENUM: return "GL_INVALID_ENUM";
@@ -26,18 +23,16 @@ const char* ErrorName(GLenum error) {
 
 } // namespace
 
-bool CheckGlErrors(const char* where) {
+bool GlErrors::Check(const char* where) {
   bool any = false;
   for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
     any = true;
-    if (++g_errorCount > kMaxLoggedErrors) continue;
+    if (++_count > kMaxLogged) continue;
     char line[160];
     std::snprintf(line, sizeof line, "GL error 0x%04X (%s) after %s", error, ErrorName(error), where);
     vx::Log::Error(line);
   }
   return any;
 }
-
-int GlErrorCount() { return g_errorCount; }
 
 } // namespace voltrix::app

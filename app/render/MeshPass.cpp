@@ -40,7 +40,7 @@ bool IsMirrored(std::uint32_t group) { return (group & 1u) != 0u; }
 
 } // namespace
 
-MeshPass::MeshPass() : _instanceBuffer(MakeBuffer()) {
+MeshPass::MeshPass(DrawCalls& draws) : _draws(draws), _instanceBuffer(MakeBuffer()) {
   _instances.reserve(kMaxInstances);
   _upload.reserve(kMaxInstances);
   _opaque.reserve(kMaxInstances);
@@ -155,9 +155,8 @@ void MeshPass::Issue(const std::vector<Queued>& queue, std::size_t first) {
     PointInstancesAt(first + begin);
     glFrontFace(IsMirrored(group) ? GL_CCW : GL_CW);
     const PrimitiveMeshes::Range& range = _meshes.Of(MeshOf(group), DetailOf(group));
-    DrawCalls::ElementsInstanced(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_SHORT,
-                                 reinterpret_cast<const void*>(range.firstIndexByte),
-                                 static_cast<GLsizei>(end - begin));
+    _draws.ElementsInstanced(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_SHORT,
+                             reinterpret_cast<const void*>(range.firstIndexByte), static_cast<GLsizei>(end - begin));
     begin = end;
   }
 }

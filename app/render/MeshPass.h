@@ -18,6 +18,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "app/render/DrawCalls.h"
 #include "app/render/GlObject.h"
 #include "app/render/MeshShading.h"
 #include "app/render/PrimitiveMeshes.h"
@@ -37,7 +38,8 @@ public:
   // Instances beyond this many in a frame are not drawn (the farthest see-through ones first).
   static constexpr std::size_t kMaxInstances = 4096;
 
-  MeshPass();
+  // `draws`: the renderer's counter, which outlives the pass.
+  explicit MeshPass(DrawCalls& draws);
 
   // `viewportHeight`: pixels.
   void Draw(const vx::RenderScene& scene, const CameraView& camera, const RenderLook& look, float viewportHeight);
@@ -69,6 +71,7 @@ private:
   void Issue(const std::vector<Queued>& queue, std::size_t first);
   void PointInstancesAt(std::size_t first);
 
+  DrawCalls& _draws;
   MeshShading _shading;
   PrimitiveMeshes _meshes;
   GlBuffer _instanceBuffer;

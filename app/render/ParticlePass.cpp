@@ -69,9 +69,9 @@ bool StreakCorners(const glm::vec3& centre, const glm::vec3& travel, float half,
 
 } // namespace
 
-ParticlePass::ParticlePass()
-    : _program("particles", kVertex, kFragment), _vertexArray(MakeVertexArray()), _vertices(MakeBuffer()),
-      _indices(MakeBuffer()), _viewProjection(_program.Uniform("uViewProjection")),
+ParticlePass::ParticlePass(DrawCalls& draws)
+    : _draws(draws), _program("particles", kVertex, kFragment), _vertexArray(MakeVertexArray()),
+      _vertices(MakeBuffer()), _indices(MakeBuffer()), _viewProjection(_program.Uniform("uViewProjection")),
       _cameraPosition(_program.Uniform("uCameraPosition")), _fogRange(_program.Uniform("uFogRange")) {
   _staging.reserve(kCapacity * 4);
   // The same two triangles per dot, for every frame: 4 * kCapacity vertices fit a 16-bit index.
@@ -141,7 +141,7 @@ void ParticlePass::Draw(const vx::RenderScene& scene, const CameraView& camera, 
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE);
-  DrawCalls::Elements(GL_TRIANGLES, static_cast<GLsizei>(_staging.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  _draws.Elements(GL_TRIANGLES, static_cast<GLsizei>(_staging.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "app/render/DrawCalls.h"
 #include "app/render/GlObject.h"
 #include "app/render/ShaderProgram.h"
 
@@ -24,7 +25,8 @@ public:
   // Particles drawn per frame at most; beyond it the rest of the frame's particles are skipped.
   static constexpr std::size_t kCapacity = 16384;
 
-  ParticlePass();
+  // `draws`: the renderer's counter, which outlives the pass.
+  explicit ParticlePass(DrawCalls& draws);
 
   void Draw(const vx::RenderScene& scene, const CameraView& camera, const RenderLook& look);
 
@@ -35,6 +37,7 @@ private:
     std::uint8_t color[4]; // RGBA
   };
 
+  DrawCalls& _draws;
   ShaderProgram _program;
   GlVertexArray _vertexArray;
   GlBuffer _vertices;

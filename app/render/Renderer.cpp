@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "app/render/Antialiasing.h"
 #include "app/render/CameraView.h"
-#include "app/render/DrawCalls.h"
-#include "app/render/GlErrors.h"
 #include "app/render/OverlayLayer.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
@@ -40,8 +39,9 @@ AntialiasingChoice Choose(const RenderLook& look, std::optional<int> forced) {
 Renderer::Renderer(std::span<const std::uint8_t> font, RenderLook look, std::optional<int> samples)
     : _look(std::move(look)), _chosenSamples(Choose(_look, samples).samples),
       _gpuSamples(std::min(_look.antialiasing.gpu, MaxSamples())), _shown(_look), _ease{_look.mood, _look.mood, 1.0f},
-      _atlas(font), _target(_chosenSamples), _ui(_atlas) {
-  CheckGlErrors("setting up the renderer");
+      _atlas(font), _target(_chosenSamples), _backdrop(_draws), _meshes(_draws), _particles(_draws),
+      _ui(_atlas, _draws) {
+  _glErrors.Check("setting up the renderer");
 }
 
 void Renderer::EaseMood(int level) {
@@ -57,43 +57,36 @@ void Renderer::EaseMood(int level) {
   _shown.mood = Mood::Blend(_ease.from, _ease.to, _ease.progress);
 }
 
+void Renderer::ObserveFrame(float frameSeconds, float periodSeconds) {
+  if (!_sceneScale.Observe(frameSeconds, periodSeconds) || _sceneScaleLogged) return;
+  _sceneScaleLogged = true;
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "scene resolution: the world drawn at %.3g of the screen's pixels each way, as frames took %.1f ms "
+                "against the display's %.1f (it adapts from here on, never below %.3g; the UI keeps them all)",
+                static_cast<double>(_sceneScale.Value()), static_cast<double>(frameSeconds * 1000.0f),
+                static_cast<double>(periodSeconds * 1000.0f), static_cast<double>(SceneScale::kMin));
+  vx::Log::Machine(vx::LogLevel::Info, line);
+}
+
 void Renderer::Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, const Viewport& viewport) {
   if (viewport.IsEmpty()) return; // a minimised window: nothing to show
-  DrawCalls::Restart();
-  _target.Begin(size);
-  glEnable(GL_SCISSOR_TEST);
-  SetGlViewport(viewport, size.y);
-  const glm::vec2 pixels(static_cast<float>(viewport.width), static_cast<float>(viewport.height));
+  _draws.Restart();
+  const glm::ivec2 game(viewport.width, viewport.height);
+  const glm::vec2 gamePixels(game);
 
-  const vx::RenderScene& scene = engine.RenderModel();
   const vx::Camera* camera = vx::Camera::Main();
   const std::optional<CameraView> view =
       camera != nullptr ? std::optional<CameraView>(CameraView::Of(*camera, _shake.Offset())) : std::nullopt;
-  if (view) EaseMood(scene.LookLevel());
+  if (view) EaseMood(engine.RenderModel().LookLevel());
   // The UI first: an opaque image over the whole viewport (the loading curtain) hides the world, which is
   // then not drawn at all.
   _ui.Collect(engine);
-  if (const std::optional<glm::vec4>& cover = _ui.Cover()) {
-    glClearColor(cover->r, cover->g, cover->b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  } else {
-    // The sky covers every colour pixel, and comes before anything else: a software rasteriser runs a
-    // framebuffer copy as a pass of its own after what was queued before it, which with nothing queued is free.
-    _backdrop.Draw(_shown, _ease, view ? view->horizon : kHorizonWithoutCamera, view ? view->position.x : 0.0f, pixels,
-                   _target.Multisampled());
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    if (view) {
-      _meshes.Draw(scene, *view, _shown, pixels.y);
-      _particles.Draw(scene, *view, _shown);
-    }
-  }
+  const std::optional<glm::vec4>& cover = _ui.Cover();
+  _sceneSize = cover ? glm::ivec2(0) : ScaledSize(game, _sceneScale.Value());
+  if (!cover) DrawWorld(engine.RenderModel(), view ? &*view : nullptr, _sceneSize, gamePixels);
 
-  if (_overlay != nullptr) _overlay->AddTo(_ui, vx::ReferenceScreen::Of(engine));
-  _ui.Draw(_look, pixels);
-
-  // The bars around the game (if any show), then the game.
+  // The bars around the game (if any show), then the world, scaled up, and the UI over it.
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, size.x, size.y);
@@ -101,9 +94,40 @@ void Renderer::Draw(vx::Engine& engine, GLuint destination, glm::ivec2 size, con
     glClearColor(_look.letterbox.r, _look.letterbox.g, _look.letterbox.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  _target.Resolve(destination, destination != 0, viewport);
-  _drawCalls = DrawCalls::Count();
-  CheckGlErrors("drawing a frame");
+  if (cover) {
+    glEnable(GL_SCISSOR_TEST);
+    SetGlViewport(viewport, size.y);
+    glClearColor(cover->r, cover->g, cover->b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  } else {
+    _target.Present(destination, destination != 0, viewport, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    SetGlViewport(viewport, size.y);
+  }
+  if (_overlay != nullptr) _overlay->AddTo(_ui, vx::ReferenceScreen::Of(engine));
+  _ui.Draw(_look, gamePixels);
+  glDisable(GL_SCISSOR_TEST);
+  _drawCalls = _draws.Count();
+  _glErrors.Check("drawing a frame");
+}
+
+void Renderer::DrawWorld(const vx::RenderScene& scene, const CameraView* view, glm::ivec2 size, glm::vec2 gamePixels) {
+  _target.Begin(size);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, size.x, size.y);
+  const glm::vec2 pixels(size);
+  // The sky covers every colour pixel, and comes before anything else: a software rasteriser runs a
+  // framebuffer copy as a pass of its own after what was queued before it, which with nothing queued is free.
+  _backdrop.Draw(_shown, _ease, view ? view->horizon : kHorizonWithoutCamera, view ? view->position.x : 0.0f, pixels,
+                 _target.Multisampled());
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  if (view) {
+    _meshes.Draw(scene, *view, _shown, pixels.y);
+    _particles.Draw(scene, *view, _shown);
+  }
+  // In the UI's own pixels, which the GL viewport maps onto the world's.
+  _ui.DrawBehindWorld(_look, gamePixels);
 }
 
 } // namespace voltrix::app

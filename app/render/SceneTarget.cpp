@@ -53,21 +53,29 @@ void SceneTarget::Make(glm::ivec2 size) {
     throw std::runtime_error("the driver cannot make an RGBA8 framebuffer");
 }
 
-void SceneTarget::Resolve(GLuint destination, bool destinationIsRgba8, const Viewport& viewport) {
-  // A multisample resolve must keep the rectangle where it is; so does the copy after it.
+void SceneTarget::Present(GLuint destination, bool destinationIsRgba8, const Viewport& viewport,
+                          int destinationHeight) {
   const int x0 = viewport.x;
-  const int y0 = _size.y - viewport.y - viewport.height;
+  const int y0 = destinationHeight - viewport.y - viewport.height;
   const int x1 = x0 + viewport.width;
   const int y1 = y0 + viewport.height;
+  const bool scaled = _size.x != viewport.width || _size.y != viewport.height;
   glDisable(GL_SCISSOR_TEST);
-  const GLuint resolveInto = destinationIsRgba8 || !Multisampled() ? destination : _resolved.Name();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveInto);
-  glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  if (resolveInto != destination) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveInto);
+  GLuint from = _framebuffer.Name();
+  // A multisample resolve keeps the rectangle where it is: straight into the destination only when that is
+  // the same rectangle of the same format.
+  if (Multisampled()) {
+    const bool straight = destinationIsRgba8 && !scaled && x0 == 0 && y0 == 0;
+    const GLuint into = straight ? destination : _resolved.Name();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    from = into;
+  }
+  if (from != destination) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }

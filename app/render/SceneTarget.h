@@ -1,10 +1,11 @@
 #pragma once
-// SceneTarget: the colour and depth buffers a frame is drawn into, multisampled or not (Antialiasing.h),
-// copied at its end into the real destination (the window's framebuffer, or an offscreen one for headless
-// screenshots). Drawing there gives the same picture in both cases, with smooth edges when multisampled.
-// A multisample resolve needs a destination of the very same format, which the window's framebuffer need
-// not have: for the window a multisampled frame is resolved into a plain RGBA8 buffer first and copied on
-// from there.
+// SceneTarget: the colour and depth buffers the world is drawn into, multisampled or not (Antialiasing.h),
+// at the scene's resolution (which may be below the game's viewport: SceneScale.h), then copied into the
+// game's viewport of the real destination (the window's framebuffer, or an offscreen one for headless
+// screenshots), filtered when it is scaled up. The UI is drawn over it there, at the destination's own
+// resolution. A multisample resolve needs a destination of the very same format and rectangle, which the
+// window's framebuffer need not offer: a multisampled world is resolved into a plain RGBA8 buffer of its
+// own size first and copied on from there.
 
 #include <glm/glm.hpp>
 
@@ -23,12 +24,14 @@ public:
   int Samples() const { return _samples; }
   bool Multisampled() const { return _samples > 0; }
 
-  // Binds the buffers for a frame of `size` framebuffer pixels, making them again when the size or the
-  // samples changed.
+  // Binds the buffers for a world of `size` pixels, drawn at the origin; makes them again when the size or
+  // the samples changed (only then: a steady frame makes nothing).
   void Begin(glm::ivec2 size);
-  // Copies the viewport's pixels (antialiased) into the same place of `destination`, and binds it.
+  glm::ivec2 Size() const { return _size; }
+  // Copies the world (antialiased) onto `viewport` of `destination`, a framebuffer `destinationHeight`
+  // pixels high, scaled with linear filtering when the sizes differ; leaves `destination` bound.
   // `destinationIsRgba8`: whether the destination's colour buffer is RGBA8 (offscreen framebuffers are).
-  void Resolve(GLuint destination, bool destinationIsRgba8, const Viewport& viewport);
+  void Present(GLuint destination, bool destinationIsRgba8, const Viewport& viewport, int destinationHeight);
 
 private:
   void Make(glm::ivec2 size);

@@ -8,7 +8,10 @@ namespace {
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 } // namespace
 
-UiBatch::UiBatch() { _vertices.reserve(kQuadCapacity * 4); }
+UiBatch::UiBatch() {
+  _vertices.reserve(kQuadCapacity * 4);
+  _behindWorldVertices.reserve(kBehindWorldQuadCapacity * 4);
+}
 
 void UiBatch::AddShape(const vx::PixelRect& rect, const vx::PixelRect& drawn, const glm::vec4& color, float radius) {
   const float r = std::clamp(radius, 0.0f, std::min(rect.size.x, rect.size.y) * 0.5f);
@@ -41,7 +44,8 @@ void UiBatch::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMa
   const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
   const glm::vec2 uvs[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
   for (int i = 0; i < 4; ++i)
-    _vertices.push_back({corners[i], uvs[i], corners[i] - centre, half, placedStyle, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+    _adding->push_back(
+        {corners[i], uvs[i], corners[i] - centre, half, placedStyle, {rgba[0], rgba[1], rgba[2], rgba[3]}});
 }
 
 } // namespace voltrix::app

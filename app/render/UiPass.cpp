@@ -163,11 +163,12 @@ void main() {
 
 } // namespace
 
-UiPass::UiPass(const GlyphAtlas& atlas)
-    : _atlas(atlas), _program("ui", kVertex, kFragment), _texture(MakeTexture()), _vertexArray(MakeVertexArray()),
-      _vertices(MakeBuffer()), _indices(MakeBuffer()), _viewport(_program.Uniform("uViewport")),
-      _atlasSampler(_program.Uniform("uAtlas")), _outlineColor(_program.Uniform("uOutlineColor")),
-      _outlineWidth(_program.Uniform("uOutlineWidth")), _weight(_program.Uniform("uWeight")) {
+UiPass::UiPass(const GlyphAtlas& atlas, DrawCalls& draws)
+    : _atlas(atlas), _draws(draws), _program("ui", kVertex, kFragment), _texture(MakeTexture()),
+      _vertexArray(MakeVertexArray()), _vertices(MakeBuffer()), _indices(MakeBuffer()),
+      _viewport(_program.Uniform("uViewport")), _atlasSampler(_program.Uniform("uAtlas")),
+      _outlineColor(_program.Uniform("uOutlineColor")), _outlineWidth(_program.Uniform("uOutlineWidth")),
+      _weight(_program.Uniform("uWeight")) {
   glBindTexture(GL_TEXTURE_2D, _texture.Name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -229,6 +230,7 @@ void UiPass::Collect(vx::Engine& engine) {
     }
     return true;
   });
+  _batch.SetBehindWorld(false); // what other layers add lies over everything
 }
 
 void UiPass::AddImage(const vx::Image& image, const vx::PixelRect& rect, float alpha, float scale) {
@@ -285,8 +287,24 @@ void UiPass::AddText(std::string_view text, const vx::PixelRect& rect, float siz
   });
 }
 
+void UiPass::DrawBehindWorld(const RenderLook& look, glm::vec2 viewportPixels) {
+  if (_batch.BehindWorldQuadCount() == 0) return;
+  Prepare(look, viewportPixels);
+  // Held back by the world's depth: they lie at the far end of the range, which only the sky leaves clear.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  Issue(_batch.BehindWorldVertices());
+  glDisable(GL_DEPTH_TEST);
+}
+
 void UiPass::Draw(const RenderLook& look, glm::vec2 viewportPixels) {
   if (_batch.QuadCount() == 0) return;
+  Prepare(look, viewportPixels);
+  glDisable(GL_DEPTH_TEST);
+  Issue(_batch.Vertices());
+}
+
+void UiPass::Prepare(const RenderLook& look, glm::vec2 viewportPixels) {
   _program.Use();
   glUniform2f(_viewport, viewportPixels.x, viewportPixels.y);
   glUniform1i(_atlasSampler, 0);
@@ -301,24 +319,21 @@ void UiPass::Draw(const RenderLook& look, glm::vec2 viewportPixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, _atlas.Width(), rows.y - rows.x, GL_RED, GL_UNSIGNED_BYTE,
                     _atlas.Pixels().data() + static_cast<std::ptrdiff_t>(rows.x) * _atlas.Width());
   }
+}
+
+void UiPass::Issue(const std::vector<UiVertex>& vertices) {
   glBindVertexArray(_vertexArray.Name());
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
   // New storage of the frame's size, so the driver need not wait for last frame's (nor clear a whole
   // batch's worth of memory on a software rasteriser).
-  const std::vector<UiVertex>& vertices = _batch.Vertices();
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
                GL_STREAM_DRAW);
-
-  // The depth test only holds back what is drawn behind the world; the rest lies on the near plane.
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  DrawCalls::Elements(GL_TRIANGLES, static_cast<GLsizei>(_batch.QuadCount() * 6), GL_UNSIGNED_SHORT, nullptr);
+  _draws.Elements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
   glDisable(GL_BLEND);
-  glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
 }

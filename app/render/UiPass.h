@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 
+#include "app/render/DrawCalls.h"
 #include "app/render/GlObject.h"
 #include "app/render/ShaderProgram.h"
 #include "app/render/UiBatch.h"
@@ -25,7 +26,8 @@ struct RenderLook;
 
 class UiPass {
 public:
-  explicit UiPass(const GlyphAtlas& atlas);
+  // `atlas` and `draws` (the renderer's counter) outlive the pass.
+  UiPass(const GlyphAtlas& atlas, DrawCalls& draws);
 
   UiBatch& Batch() { return _batch; }
   const GlyphAtlas& Atlas() const { return _atlas; }
@@ -39,15 +41,23 @@ public:
   // Text in the batch, in viewport pixels (for layers drawn above the UI model).
   void AddText(std::string_view text, const vx::PixelRect& rect, float size, vx::TextAlignment alignment,
                const glm::vec4& color);
+  // The quads behind the world, into the bound framebuffer holding the world's depth (of any resolution:
+  // the GL viewport maps `viewportPixels` onto it); they show where nothing of the world was drawn.
+  void DrawBehindWorld(const RenderLook& look, glm::vec2 viewportPixels);
+  // The rest, over whatever the bound framebuffer holds; no depth buffer needed.
   void Draw(const RenderLook& look, glm::vec2 viewportPixels);
 
 private:
+  // The program, its uniforms and the glyph atlas, with the letters baked since the last frame.
+  void Prepare(const RenderLook& look, glm::vec2 viewportPixels);
+  void Issue(const std::vector<UiVertex>& vertices);
   void AddImage(const vx::Image& image, const vx::PixelRect& rect, float alpha, float scale);
   // `grown`: the element's scale (a punch), which the letters follow.
   void AddLabel(const vx::TextLabel& label, const vx::PixelRect& rect, float alpha, float scale, float grown);
   void AddIcon(const vx::VectorIcon& icon, const vx::PixelRect& rect, float alpha);
 
   const GlyphAtlas& _atlas;
+  DrawCalls& _draws;
   ShaderProgram _program;
   GlTexture _texture;
   GlVertexArray _vertexArray;

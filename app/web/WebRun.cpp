@@ -8,9 +8,8 @@
 #include <string_view>
 
 #include "app/core/RunLength.h"
-#include "app/headless/ObjectPath.h"
-#include "app/render/GlErrors.h"
 #include "app/core/ScreenFit.h"
+#include "app/headless/ObjectPath.h"
 #include "app/window/FramePacer.h"
 #include "engine/ads/AdsNetwork.h"
 #include "engine/platform/Device.h"
@@ -21,7 +20,8 @@ namespace voltrix::app {
 
 namespace {
 
-constexpr float kVideoSeconds = 5.0f;       // unscaled seconds a video runs, as in the window
+constexpr float kVideoSeconds = 5.0f;                 // unscaled seconds a video runs, as in the window
+constexpr float kDisplayPeriodSeconds = 1.0f / 60.0f; // the rate the page is held to
 constexpr int kVibrationMilliseconds = 150; // a phone's short buzz
 
 // The phone's own buzz where the browser offers one; false where it does not.
@@ -40,12 +40,17 @@ WebRun::WebRun(const Options& options, GameHost& host, RendererFactory makeRende
       _pointer(_driver.Input(), host.Engine(), host.Engine().Ads()), _router(_pointer),
       _input(_canvas, _router, [this] { _audio.Start(); }), _overlay(host.Engine().Ads(), host.Engine().Strings()) {
   host.Engine().Ads().SetVideoSeconds(kVideoSeconds);
-  _renderer->SetOverlay(&_overlay);
+  PrepareRenderer();
   vx::Device::SetVibrator([this] { Vibrate(); });
   FitViewport();
 }
 
 WebRun::~WebRun() { vx::Device::SetVibrator({}); }
+
+void WebRun::PrepareRenderer() {
+  _renderer->SetOverlay(&_overlay);
+  _renderer->SetSceneScale(_options.sceneScale ? SceneScale::Fixed(*_options.sceneScale) : SceneScale::Adaptive());
+}
 
 void WebRun::Start() {
   _host.Boot();
@@ -98,7 +103,7 @@ void WebRun::OnContextRestored() {
   while (glGetError() != GL_NO_ERROR) {
   }
   _renderer = _makeRenderer();
-  _renderer->SetOverlay(&_overlay);
+  PrepareRenderer();
   vx::Log::Info("the graphics context is back: every GL object made again");
   OnShown();
 }
@@ -163,7 +168,9 @@ bool WebRun::Frame(double nowMilliseconds) {
   const double engineDone = emscripten_get_now();
   _renderer->Shake().Advance(_driver.LastDelta());
   _renderer->Draw(engine, 0, _canvas.Size(), _viewport);
-  CheckGlErrors("drawing a frame");
+  // The time between animation frames is the page's only measure of what a frame costs, the browser's
+  // compositing included: the scene's resolution adapts to it.
+  _renderer->ObserveFrame(static_cast<float>(interval / 1000.0), kDisplayPeriodSeconds);
   const double done = emscripten_get_now();
   _times.Add(engineDone - started, done - started, interval);
   return true;

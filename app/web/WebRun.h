@@ -68,6 +68,8 @@ private:
   void OnShown();
   void OnContextLost();
   void OnContextRestored();
+  // Hands each renderer made (at start, and again after a lost context) the overlay and the scene's resolution.
+  void PrepareRenderer();
   void OnBack();
   bool Finished() const;
   void Vibrate();

@@ -1,12 +1,12 @@
 #include "app/window/WindowRun.h"
 
 #include <cassert>
+#include <chrono>
 #include <stdexcept>
 
 #include "app/capture/Screenshot.h"
 #include "app/core/DecimalNumber.h"
 #include "app/core/RunLength.h"
-#include "app/render/GlErrors.h"
 #include "app/core/ScreenFit.h"
 #include "app/sdl/SdlHaptics.h"
 #include "app/sdl/SdlMixerAudioDevice.h"
@@ -33,6 +33,7 @@ WindowRun::WindowRun(const Options& options, std::optional<Script> script, std::
   RouteOutcomesThrough(_input);
   _driver.ActOn(*this); // the script's pointer meets the video overlay as the player's does
   _renderer.SetOverlay(&_overlay);
+  _renderer.SetSceneScale(options.sceneScale ? SceneScale::Fixed(*options.sceneScale) : SceneScale::Adaptive());
   // The phone's vibration: the rumble of a haptic device, or else a jolt of the camera.
   if (haptics != nullptr && haptics->Available())
     vx::Device::SetVibrator([haptics] { haptics->Rumble(); });
@@ -58,12 +59,15 @@ int WindowRun::Run() {
     FitViewport();
     // A replay is paced as live and stepped as recorded.
     const float delta = _pacer.NextFrame();
+    const auto began = std::chrono::steady_clock::now(); // the frame's busy time starts after the pacer's wait
     if (!_driver.Frame(delta)) break;
     _renderer.Shake().Advance(_driver.LastDelta());
     Draw();
     for (const std::string& file : _screenshots.TakeDue(Now()))
       TakeScreenshot(file);
     _window.Swap();
+    _renderer.ObserveFrame(std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count(),
+                           _pacer.PeriodSeconds());
   }
   _host.CheckContent();
   // The last frame's picture, drawn again now that the run is over.
@@ -98,7 +102,7 @@ void WindowRun::TakeScreenshot(const std::string& file) {
   if (_viewport.IsEmpty()) return;
   if (!SaveScreenshot(0, _viewport, _framebuffer.y, file))
     throw std::runtime_error(Printable(file) + ": the screenshot cannot be written");
-  CheckGlErrors("taking a screenshot");
+  _renderer.CheckGlErrors("taking a screenshot");
 }
 
 bool WindowRun::Finished() const { return RunIsOver(_options, _driver.Frames(), Now(), std::nullopt); }

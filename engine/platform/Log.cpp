@@ -9,6 +9,7 @@ namespace {
 struct SinkEntry {
   int id;
   Log::Sink sink;
+  Log::Lines lines;
 };
 
 struct LogState {
@@ -43,19 +44,25 @@ std::optional<LogLevel> ParseLogLevel(std::string_view name) {
   return std::nullopt;
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
+namespace {
+void WriteLine(LogLevel level, std::string_view text, bool aboutTheGame) {
   LogState& state = State();
   if (state.toStderr && level >= state.least) {
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
   }
   for (std::size_t i = 0; i < state.sinks.size(); ++i) {
-    state.sinks[i].sink(level, text);
+    if (aboutTheGame || state.sinks[i].lines == Log::Lines::All) state.sinks[i].sink(level, text);
   }
 }
+} // namespace
 
-int Log::AddSink(Sink sink) {
+void Log::Write(LogLevel level, std::string_view text) { WriteLine(level, text, true); }
+
+void Log::Machine(LogLevel level, std::string_view text) { WriteLine(level, text, false); }
+
+int Log::AddSink(Sink sink, Lines lines) {
   LogState& state = State();
-  state.sinks.push_back({state.nextId, std::move(sink)});
+  state.sinks.push_back({state.nextId, std::move(sink), lines});
   return state.nextId++;
 }
 

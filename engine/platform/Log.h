@@ -26,9 +26,15 @@ public:
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
+  // A line about the machine the game runs on (its display, its rasteriser) rather than about the game:
+  // shown like any other, but kept from sinks of the game's lines only (a run's trace, which a replay of
+  // the run on another machine must give again line for line).
+  static void Machine(LogLevel level, std::string_view text);
 
-  // Sinks receive every line; the returned id removes it again.
-  static int AddSink(Sink sink);
+  // Which lines a sink receives.
+  enum class Lines { All, GameOnly };
+  // The returned id removes the sink again.
+  static int AddSink(Sink sink, Lines lines = Lines::All);
   static void RemoveSink(int id);
   static void SetStderrEnabled(bool enabled);
   // The least weighty level shown on stderr; warnings by default.

@@ -27,11 +27,11 @@ TEST(Options, NoFlagsGiveTheDefaults) {
 
 TEST(Options, EveryFlagFillsItsField) {
   const ParseResult parsed =
-      ParseOptions({"--headless",   "--data-dir", "d",      "--seconds", "2.5",        "--width",  "100",
-                    "--height=200", "--dt",       "0.02",   "--seed",    "4294967295", "--script", "s.txt",
-                    "--trace",      "--platform", "iphone", "--scene",   "01_Lobby",   "--assets", "a",
-                    "--screenshot", "last.png",   "--font", "f.ttf",     "--mute",     "--locale", "ru",
-                    "--samples",    "0",          "--safe-area", "90,0,60,12"});
+      ParseOptions({"--headless",   "--data-dir", "d",           "--seconds",  "2.5",           "--width",  "100",
+                    "--height=200", "--dt",       "0.02",        "--seed",     "4294967295",    "--script", "s.txt",
+                    "--trace",      "--platform", "iphone",      "--scene",    "01_Lobby",      "--assets", "a",
+                    "--screenshot", "last.png",   "--font",      "f.ttf",      "--mute",        "--locale", "ru",
+                    "--samples",    "0",          "--safe-area", "90,0,60,12", "--scene-scale", "0.75"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const Options& o = *parsed.options;
   EXPECT_TRUE(o.headless);
@@ -51,6 +51,7 @@ TEST(Options, EveryFlagFillsItsField) {
   EXPECT_TRUE(o.mute);
   EXPECT_EQ(o.locale, "ru");
   EXPECT_EQ(o.samples, 0);
+  EXPECT_EQ(o.sceneScale, 0.75f);
   EXPECT_EQ(o.safeArea, (vx::ScreenInsets{90, 0, 60, 12}));
 }
 
@@ -111,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{{"--width", "16384"}, "--width: needs a size in pixels (16..8192)"},
                     BadLine{{"--seed", "4294967296"}, "--seed: needs a whole number"},
                     BadLine{{"--samples", "17"}, "--samples: needs a whole number of samples (0..16)"},
+                    BadLine{{"--scene-scale", "0.4"}, "--scene-scale: needs a share of the pixels (0.5..1), not '0.4'"},
+                    BadLine{{"--scene-scale", "nan"}, "--scene-scale: needs a share of the pixels (0.5..1)"},
                     BadLine{{"--width", "15"}, "--width: needs a size in pixels (16..8192)"},
                     BadLine{{"--height", "16385"}, "--height: needs a size in pixels"},
                     BadLine{{"--dt", "0"}, "--dt: needs a frame time in seconds (0.0001 <= dt <= 1)"},
@@ -126,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{{"--seconds", "1", "--frames", "2"}, "--seconds excludes --frames"},
                     BadLine{{"--screenshot-at", "1"}, "--screenshot-at"},
                     BadLine{{"--screenshot-at", "-1", "a.png"}, "--screenshot-at: needs SECONDS (0..1e7) and a FILE"},
-                    BadLine{{"--safe-area", "90,0,60"}, "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT in whole pixels (0..4096 each)"},
+                    BadLine{{"--safe-area", "90,0,60"},
+                            "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT in whole pixels (0..4096 each)"},
                     BadLine{{"--safe-area", "90,0,60,0,0"}, "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT"},
                     BadLine{{"--safe-area", "-1,0,0,0"}, "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT"},
                     BadLine{{"--safe-area", "4097,0,0,0"}, "--safe-area: needs TOP,RIGHT,BOTTOM,LEFT"},

@@ -9,7 +9,6 @@
 
 #include "app/core/Options.h"
 #include "app/render/FontFile.h"
-#include "app/render/GlErrors.h"
 #include "app/render/OffscreenFramebuffer.h"
 #include "app/render/PixelReadback.h"
 #include "app/render/Renderer.h"
@@ -136,7 +135,7 @@ TEST_P(RendererTest, DrawsTheWorldUnderTheUI) {
   EXPECT_TRUE(Near(At(0.5f, 0.1f), kGreen)) << "the panel over the top quarter";
   EXPECT_FALSE(Near(At(0.5f, 0.9f), kRed) || Near(At(0.5f, 0.9f), kGreen) || Near(At(0.5f, 0.9f), glm::ivec3(0)))
       << "the sky below";
-  EXPECT_EQ(GlErrorCount(), 0);
+  EXPECT_EQ(renderer().GlErrorCount(), 0);
 }
 
 // A game narrower than its framebuffer: bars at the sides, the sky's copy and the world inside, in place.
@@ -369,6 +368,77 @@ TEST_P(RendererTest, ASteadyFrameAllocatesNothing) {
   for (int i = 0; i < 10; ++i)
     renderer().Draw(engine(), target->Name(), {kWidth, kHeight}, {0, 0, kWidth, kHeight});
   EXPECT_EQ(counter.Count(), 0u);
+}
+
+// The world drawn at a share of the pixels, scaled up; the UI over it at all of them, so a panel and the
+// letters on it come out exactly as at full resolution, while the world shows the same picture, softer.
+TEST_P(RendererTest, TheWorldTakesTheSceneScaleAndTheUiStaysSharp) {
+  vx::SceneObject& label = world().CreateObject("Label", &panel->GetTransform());
+  auto& rect = label.AddComponent<vx::UIRect>();
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect.SetSize({0.0f, 0.0f});
+  auto& text = label.AddComponent<vx::TextLabel>();
+  text.SetText("Sharp 42");
+  text.SetFontSize(120.0f);
+  Draw();
+  const std::vector<std::uint8_t> full = pixels;
+  EXPECT_EQ(renderer().SceneSizeLastFrame(), glm::ivec2(kWidth, kHeight));
+  constexpr int kPanelRows = kHeight / 4 - 1; // wholly inside the opaque panel
+  const std::size_t panelBytes = static_cast<std::size_t>(kPanelRows) * kWidth * 4;
+  for (const float scale : {0.5f, 0.75f}) {
+    renderer().SetSceneScale(SceneScale::Fixed(scale));
+    Draw();
+    EXPECT_EQ(renderer().SceneSizeLastFrame(), ScaledSize({kWidth, kHeight}, scale));
+    EXPECT_TRUE(std::equal(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(panelBytes), pixels.begin()))
+        << scale << ": the panel and its letters, pixel for pixel";
+    int differing = 0;
+    for (std::size_t i = panelBytes; i < full.size(); i += 4)
+      differing += std::abs(full[i] - pixels[i]) + std::abs(full[i + 1] - pixels[i + 1]) > 24 ? 1 : 0;
+    const int worldPixels = kWidth * (kHeight - kPanelRows);
+    EXPECT_GT(differing, 0) << scale << ": the box's edges are drawn coarser";
+    EXPECT_LT(differing, worldPixels / 20) << scale << ": but it is the same picture";
+    EXPECT_TRUE(Near(At(0.5f, 0.5f), kRed)) << scale;
+  }
+  renderer().SetSceneScale(SceneScale::Fixed(1.0f));
+  EXPECT_EQ(renderer().GlErrorCount(), 0);
+}
+
+// A glow behind the world (a halo behind a model) is drawn with the world, at its resolution: hidden by
+// the box, shown over the sky around it.
+TEST_P(RendererTest, WhatLiesBehindTheWorldStaysBehindItAtAnySceneScale) {
+  vx::SceneObject& halo = world().CreateObject("Halo", panel->GetTransform().Parent());
+  auto& rect = halo.AddComponent<vx::UIRect>();
+  rect.SetAnchors({0.0f, 0.3f}, {1.0f, 0.7f});
+  rect.SetSize({0.0f, 0.0f});
+  auto& glow = halo.AddComponent<vx::Image>();
+  glow.SetColor({0.0f, 0.0f, 1.0f, 1.0f});
+  glow.SetBehindWorld(true);
+  const glm::ivec3 blue{0, 0, 255};
+  for (const float scale : {1.0f, 0.5f}) {
+    renderer().SetSceneScale(SceneScale::Fixed(scale));
+    Draw();
+    EXPECT_TRUE(Near(At(0.5f, 0.5f), kRed)) << scale << ": the box over the glow";
+    EXPECT_TRUE(Near(At(0.05f, 0.5f), blue)) << scale << ": the glow over the sky";
+    EXPECT_FALSE(Near(At(0.05f, 0.9f), blue)) << scale << ": the sky beyond it";
+  }
+  renderer().SetSceneScale(SceneScale::Fixed(1.0f));
+}
+
+// Each renderer counts the draws and the GL errors of its own frames: one made for a second game starts
+// from nothing, whatever the first saw.
+TEST_P(RendererTest, EachRendererCountsItsOwnDrawsAndErrors) {
+  Draw();
+  ASSERT_GT(renderer().DrawCallsLastFrame(), 0);
+  Renderer second(ReadFontFile(FontFile(Options{})), RenderLook{}, GetParam());
+  EXPECT_EQ(second.DrawCallsLastFrame(), 0);
+  glEnable(GL_TEXTURE_2D); // no such capability in GLES 3: GL_INVALID_ENUM
+  {
+    vx::LogCapture log;
+    EXPECT_TRUE(second.CheckGlErrors("a test's own call"));
+    EXPECT_TRUE(log.Contains(vx::LogLevel::Error, "after a test's own call"));
+  }
+  EXPECT_GE(second.GlErrorCount(), 1);
+  EXPECT_EQ(renderer().GlErrorCount(), 0) << "the other renderer saw none";
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, RendererTest, ::testing::ValuesIn(kSamples),

@@ -1,0 +1,65 @@
+#pragma once
+// SceneScale: the share of the game's pixels, each way, that the world (sky, meshes, particles) is drawn
+// at; the UI is always drawn at all of them, sharp. Fixed (tests, benchmarks, the command line) or adapted
+// to what frames cost: a software rasteriser or a phone's GPU that cannot fill every pixel of a tall screen
+// within the display's period draws the world at fewer and scales it up, never below kMin.
+//
+// Adapting, over stretches of kJudgedFrames frames:
+// - down a step when kMissedToStepDown of a stretch's frames took longer than the period by kMissedShare
+//   (a hitch or two is let pass);
+// - up a step when a stretch missed nothing and its median frame, grown by the next step's pixels, would
+//   still leave room (kRoomShare of the period): a frame's cost is taken as all in its pixels, which it is
+//   not quite, so the guess errs on the safe side;
+// - where the frames take about a period each whatever their cost (a display that holds every swap, a
+//   page's animation frames), the figures show no room: a step up is then tried after kFirstTryStretches
+//   calm stretches. A step up that misses the very next stretch is stepped back, and the wait before the
+//   next one doubles (at most kLongestWaitStretches), so the scale does not swing to and fro.
+
+#include <array>
+#include <glm/glm.hpp>
+
+namespace voltrix::app {
+
+class SceneScale {
+public:
+  static constexpr float kMin = 0.5f;
+  static constexpr float kStep = 0.125f;
+  static constexpr int kJudgedFrames = 20;
+  static constexpr float kMissedShare = 1.1f; // of the period
+  static constexpr int kMissedToStepDown = 5;
+  static constexpr float kRoomShare = 0.75f;        // of the period
+  static constexpr float kHeldShare = 0.85f;        // of the period: a median above it may be the display's hold
+  static constexpr int kFirstTryStretches = 15;     // 5 s at 60 Hz
+  static constexpr int kLongestWaitStretches = 180; // a minute at 60 Hz
+
+  // `scale` is clamped to kMin..1.
+  static SceneScale Fixed(float scale);
+  // Starts at 1.
+  static SceneScale Adaptive();
+
+  float Value() const { return _value; }
+  bool Adapts() const { return _adapts; }
+
+  // One frame's seconds: its busy time (from its start to its swap's return, any wait for the pacer left
+  // out), or where there is only that, the time since the previous frame. `periodSeconds`: the display's.
+  // Returns whether the scale changed (never for a fixed one).
+  bool Observe(float frameSeconds, float periodSeconds);
+
+private:
+  SceneScale(float value, bool adapts) : _value(value), _adapts(adapts) {}
+  bool StepTo(float value);
+  bool TryUp(float periodSeconds);
+
+  float _value;
+  bool _adapts;
+  std::array<float, kJudgedFrames> _frames{}; // seconds, of the stretch under way
+  int _judged = 0;
+  int _calmStretches = 0; // since the last change
+  int _failedUps = 0;     // steps up stepped back in a row: each doubles the waits
+  bool _justUp = false;   // the last stretch stepped up
+};
+
+// The pixels of a world drawn at `scale` of `game`'s, at least one each way.
+glm::ivec2 ScaledSize(glm::ivec2 game, float scale);
+
+} // namespace voltrix::app

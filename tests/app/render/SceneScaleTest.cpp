@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/render/SceneScale.h"
+
+namespace voltrix::app {
+namespace {
+
+constexpr float kPeriod = 1.0f / 60.0f;
+
+// Feeds whole stretches of frames that each take `periods` of the display's period; returns the changes.
+int Feed(SceneScale& scale, float periods, int stretches, int slowFrames = SceneScale::kJudgedFrames) {
+  int changes = 0;
+  for (int s = 0; s < stretches; ++s)
+    for (int f = 0; f < SceneScale::kJudgedFrames; ++f)
+      changes += scale.Observe((f < slowFrames ? periods : 0.5f) * kPeriod, kPeriod) ? 1 : 0;
+  return changes;
+}
+
+SceneScale AdaptedDownTo(float value) {
+  SceneScale scale = SceneScale::Adaptive();
+  while (scale.Value() > value)
+    Feed(scale, 2.0f, 1);
+  return scale;
+}
+
+TEST(SceneScale, AFixedScaleIsClampedAndNeverMoves) {
+  for (const float asked : {0.1f, 0.5f, 0.8f, 1.7f}) {
+    SceneScale scale = SceneScale::Fixed(asked);
+    EXPECT_EQ(scale.Value(), std::clamp(asked, SceneScale::kMin, 1.0f));
+    EXPECT_EQ(Feed(scale, 3.0f, 10) + Feed(scale, 0.1f, 10), 0) << asked;
+  }
+}
+
+TEST(SceneScale, MissedFramesStepItDownToHalfAndNoFurther) {
+  SceneScale scale = SceneScale::Adaptive();
+  EXPECT_EQ(scale.Value(), 1.0f);
+  Feed(scale, 2.0f, 1, SceneScale::kMissedToStepDown - 1);
+  EXPECT_EQ(scale.Value(), 1.0f) << "a few hitches in a stretch are let pass";
+  Feed(scale, 2.0f, 1, SceneScale::kMissedToStepDown);
+  EXPECT_EQ(scale.Value(), 1.0f - SceneScale::kStep);
+  Feed(scale, 3.0f, 20);
+  EXPECT_EQ(scale.Value(), SceneScale::kMin);
+}
+
+// Frames that show their cost, which grows with the world's pixels: a scale brought down to half climbs
+// back as far as the next step would still leave room, and no further.
+TEST(SceneScale, ItStepsUpOnlyWhereTheNextStepsPixelsWouldFit) {
+  const struct {
+    float fullCost; // a frame's busy time with the world at all the pixels, in periods
+    float want;
+  } cases[] = {
+      {0.6f, 1.0f},  // 0.46 of the period at 0.875, 0.6 at 1: room all the way
+      {1.2f, 0.75f}, // 0.68 at 0.75; 0.92 at 0.875 would leave none
+      {2.0f, 0.5f},  // 0.5 at half, 0.78 at 0.625: it stays at half
+      {5.0f, 0.5f},  // missing at half too: there is no lower
+  };
+  for (const auto& c : cases) {
+    SceneScale scale = AdaptedDownTo(SceneScale::kMin);
+    for (int stretch = 0; stretch < 300; ++stretch)
+      Feed(scale, c.fullCost * scale.Value() * scale.Value(), 1);
+    EXPECT_EQ(scale.Value(), c.want) << "a full frame of " << c.fullCost << " periods";
+  }
+}
+
+// A display that holds every frame to its period hides the room left: a step up is tried after a while,
+// stepped back when it misses, and tried again only after twice the wait.
+TEST(SceneScale, FramesHeldToThePeriodTryAStepUpAndBackOffWhenItMisses) {
+  SceneScale scale = AdaptedDownTo(0.875f);
+  Feed(scale, 1.0f, SceneScale::kFirstTryStretches - 1);
+  EXPECT_EQ(scale.Value(), 0.875f);
+  Feed(scale, 1.0f, 1);
+  EXPECT_EQ(scale.Value(), 1.0f) << "tried after the first wait";
+  Feed(scale, 2.0f, 1);
+  EXPECT_EQ(scale.Value(), 0.875f) << "stepped back at once";
+  Feed(scale, 1.0f, 2 * SceneScale::kFirstTryStretches - 1);
+  EXPECT_EQ(scale.Value(), 0.875f) << "the next try waits twice as long";
+  Feed(scale, 1.0f, 1);
+  EXPECT_EQ(scale.Value(), 1.0f);
+  Feed(scale, 1.0f, 1);
+  Feed(scale, 2.0f, 1);
+  Feed(scale, 1.0f, SceneScale::kFirstTryStretches);
+  EXPECT_EQ(scale.Value(), 1.0f) << "a step that held resets the wait";
+}
+
+TEST(SceneScale, ScaledSizesRoundAndKeepAPixel) {
+  EXPECT_EQ(ScaledSize({1080, 2400}, 0.5f), glm::ivec2(540, 1200));
+  EXPECT_EQ(ScaledSize({541, 961}, 0.5f), glm::ivec2(271, 481));
+  EXPECT_EQ(ScaledSize({1, 1}, 0.5f), glm::ivec2(1, 1));
+}
+
+} // namespace
+} // namespace voltrix::app
