@@ -1,6 +1,9 @@
 #include "app/core/FrameDriver.h"
 
+#include <algorithm>
+
 #include "app/core/GameHost.h"
+#include "app/replay/ReplayFormat.h"
 
 namespace voltrix::app {
 
@@ -20,6 +23,9 @@ bool FrameDriver::Frame(float delta) {
   if (_replay.Replaying()) {
     if (!_replay.NextFrame(delta)) return false;
   } else {
+    // A window's frame with next to nothing to draw may come sooner than the shortest step a replay holds;
+    // it steps that long, so that every live run can be replayed.
+    delta = std::clamp(delta, kMinFrameSeconds, 1.0f);
     _target->ReleaseTap();
     if (_script) _script->RunDue(Now(), *_target);
     if (_autoplay) _autoplay->BeforeFrame(engine, *_target);

@@ -34,6 +34,7 @@ struct FrameCounts {
   int warmUp;               // frames drawn before any is timed (shaders, buffers, the sky's texture)
   int measured;             // frames timed, each beside an empty frame
   float levelWarmUpSeconds; // of play before the level is first drawn
+  float sceneScale;         // the world's share of the window's pixels each way
 };
 
 // Every frame ends with glFinish: a swap of SDL's offscreen window does not wait for the rasteriser, and a
@@ -65,6 +66,7 @@ void MeasureScene(Scene& scene, app::SdlWindow& window, const std::vector<std::u
   const app::Viewport viewport = app::FitScreen(size).viewport;
   scene.Engine().SetScreenSize(viewport.width, viewport.height);
   app::Renderer renderer(font, app::RenderLook::LoadFrom(scene.Engine().Config().assetsDirectory));
+  renderer.SetSceneScale(app::SceneScale::Fixed(counts.sceneScale));
   const auto frame = [&] {
     scene.Frame();
     renderer.Draw(scene.Engine(), 0, size, viewport);
@@ -104,6 +106,7 @@ void MeasureCurtain(app::SdlWindow& window, const std::vector<std::uint8_t>& fon
     IdleLobby warm(0.0f);
     warm.Engine().SetScreenSize(viewport.width, viewport.height);
     renderer = std::make_unique<app::Renderer>(font, app::RenderLook::LoadFrom(warm.Engine().Config().assetsDirectory));
+    renderer->SetSceneScale(app::SceneScale::Fixed(counts.sceneScale));
     for (int i = 0; i < counts.warmUp; ++i)
       frame(warm);
   }
@@ -223,8 +226,9 @@ WindowReport ReadReport(const ChildRun& child) {
   return report;
 }
 
-WindowReport MeasureInChild(const std::string& bench, bool quick, const std::string& size, const std::string& threads) {
-  std::vector<std::string> args{bench, "--window-frames", "--size", size};
+WindowReport MeasureInChild(const std::string& bench, bool quick, const std::string& size, const std::string& threads,
+                            const char* sceneScale) {
+  std::vector<std::string> args{bench, "--window-frames", "--size", size, "--scene-scale", sceneScale};
   if (quick) args.emplace_back("--quick");
   return ReadReport(RunChild(args, {"SDL_VIDEODRIVER=offscreen", threads}, ""));
 }
@@ -245,10 +249,10 @@ void AddRows(std::vector<Row>& rows, const WindowReport& report, const std::stri
 
 } // namespace
 
-int MeasureWindowFrames(bool quick, glm::ivec2 size) {
+int MeasureWindowFrames(bool quick, glm::ivec2 size, float sceneScale) {
   vx::Log::SetStderrEnabled(false);
   try {
-    return Measure(quick ? FrameCounts{3, 8, 2.0f} : FrameCounts{20, 120, 40.0f}, size);
+    return Measure(quick ? FrameCounts{3, 8, 2.0f, sceneScale} : FrameCounts{20, 120, 40.0f, sceneScale}, size);
   } catch (const std::exception& e) {
     std::printf("error %s\n", e.what());
     return 1;
@@ -261,8 +265,8 @@ std::vector<Row> WindowRows(const std::string& bench, bool quick) {
   // The game's window, and a phone's full resolution.
   for (const char* size : {"540x960", "1080x2400"}) {
     // LP_NUM_THREADS=0 rasterises on the calling thread; without it the rasteriser uses every core.
-    const WindowReport one = MeasureInChild(bench, quick, size, "LP_NUM_THREADS=0");
-    const WindowReport all = MeasureInChild(bench, quick, size, "LP_NUM_THREADS");
+    const WindowReport one = MeasureInChild(bench, quick, size, "LP_NUM_THREADS=0", "1");
+    const WindowReport all = MeasureInChild(bench, quick, size, "LP_NUM_THREADS", "1");
     const WindowReport& any = one.failure.empty() ? one : all;
     if (first) {
       rows.push_back({"window GL renderer (SDL offscreen driver)", any.failure.empty() ? any.renderer : any.failure});
@@ -275,6 +279,10 @@ std::vector<Row> WindowRows(const std::string& bench, bool quick) {
     }
     AddRows(rows, one, size, "one thread");
     AddRows(rows, all, size, "all threads");
+    // The world at half the pixels each way, as the window's adaptive scene resolution goes at its lowest.
+    const std::string halved = std::string(size) + " (world at 0.5)";
+    AddRows(rows, MeasureInChild(bench, quick, size, "LP_NUM_THREADS=0", "0.5"), halved, "one thread");
+    AddRows(rows, MeasureInChild(bench, quick, size, "LP_NUM_THREADS", "0.5"), halved, "all threads");
   }
   return rows;
 }
