@@ -130,10 +130,12 @@ public:
     return Checked(result, kQueries[static_cast<std::size_t>(query)]);
   }
   // A statement without parameters that is run once (the schema's), through the same extended protocol.
-  Result RunOnce(const char* sql, const Parameter& parameter = std::nullopt) {
-    const char* value = parameter ? parameter->c_str() : nullptr;
-    const int count = parameter ? 1 : 0;
-    return Checked(PQexecParams(_connection, sql, count, nullptr, &value, nullptr, nullptr, 0), sql);
+  Result RunOnce(const char* sql) {
+    return Checked(PQexecParams(_connection, sql, 0, nullptr, nullptr, nullptr, nullptr, 0), sql);
+  }
+  Result RunOnce(const char* sql, const std::string& parameter) {
+    const char* value = parameter.c_str();
+    return Checked(PQexecParams(_connection, sql, 1, nullptr, &value, nullptr, nullptr, 0), sql);
   }
 
   // After a failure: a connection the server lost is opened again, with its statements.
@@ -208,7 +210,7 @@ PostgresBoardStore::PostgresBoardStore(const std::string& url, int connections) 
     const Result current = first.RunOnce("SELECT COALESCE(MAX(version), 0) FROM schema_version");
     for (auto next = static_cast<std::size_t>(current.Integer(0, 0)); next < kMigrations.size(); ++next) {
       for (const char* sql : kMigrations[next]) first.RunOnce(sql);
-      first.RunOnce("INSERT INTO schema_version (version) VALUES ($1)", Number(static_cast<std::int64_t>(next + 1)));
+      first.RunOnce("INSERT INTO schema_version (version) VALUES ($1)", std::to_string(next + 1));
     }
     first.RunOnce("COMMIT");
   } catch (...) {

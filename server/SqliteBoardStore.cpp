@@ -135,54 +135,68 @@ private:
   sqlite3_stmt* _statement = nullptr;
 };
 
-SqliteBoardStore::SqliteBoardStore(const std::filesystem::path& file) {
-  if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-      SQLITE_OK) {
-    const std::string reason = _db != nullptr ? sqlite3_errmsg(_db) : "out of memory";
-    sqlite3_close(_db);
+void SqliteBoardStore::Open(Connection& connection, const std::filesystem::path& file) {
+  if (sqlite3_open_v2(file.c_str(), &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
+    const std::string reason = connection.db != nullptr ? sqlite3_errmsg(connection.db) : "out of memory";
     throw StoreError(file.string() + ": " + reason);
   }
-  sqlite3_busy_timeout(_db, 5000);
+  sqlite3_busy_timeout(connection.db, 5000);
   static_assert(kQueries.size() == static_cast<std::size_t>(Query::Count));
-  _statements.resize(static_cast<std::size_t>(Query::Count));
-  Statement(_db, "PRAGMA journal_mode = WAL").Run({});
-  Statement(_db, "PRAGMA foreign_keys = ON").Run({});
-  Migrate();
+  connection.statements.resize(static_cast<std::size_t>(Query::Count));
+  Statement(connection.db, "PRAGMA journal_mode = WAL").Run({});
+  Statement(connection.db, "PRAGMA foreign_keys = ON").Run({});
+}
+
+SqliteBoardStore::SqliteBoardStore(const std::filesystem::path& file) {
+  try {
+    Open(_writer, file);
+    Migrate();
+    Open(_reader, file);
+  } catch (...) {
+    sqlite3_close(_writer.db);
+    sqlite3_close(_reader.db);
+    throw;
+  }
 }
 
 SqliteBoardStore::~SqliteBoardStore() {
-  _statements.clear();
-  sqlite3_close(_db);
+  for (Connection* connection : {&_writer, &_reader}) {
+    connection->statements.clear();
+    sqlite3_close(connection->db);
+  }
 }
 
-SqliteBoardStore::Statement& SqliteBoardStore::Prepared(Query query) {
-  std::unique_ptr<Statement>& slot = _statements[static_cast<std::size_t>(query)];
-  if (!slot) slot = std::make_unique<Statement>(_db, kQueries[static_cast<std::size_t>(query)]);
+SqliteBoardStore::Statement& SqliteBoardStore::Prepared(Connection& connection, Query query) {
+  std::unique_ptr<Statement>& slot = connection.statements[static_cast<std::size_t>(query)];
+  if (!slot) slot = std::make_unique<Statement>(connection.db, kQueries[static_cast<std::size_t>(query)]);
   return *slot;
 }
 
 void SqliteBoardStore::Migrate() {
-  const std::lock_guard lock(_mutex);
-  Statement(_db, "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)").Run({});
-  Prepared(Query::Begin).Run({});
+  const std::lock_guard lock(_writer.mutex);
+  sqlite3* db = _writer.db;
+  Statement(db, "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)").Run({});
+  Prepared(_writer, Query::Begin).Run({});
   try {
-    Statement current(_db, "SELECT COALESCE(MAX(version), 0) FROM schema_version");
+    Statement current(db, "SELECT COALESCE(MAX(version), 0) FROM schema_version");
     current.Run({});
     const std::int64_t version = current.Integer(0);
+    current.Reset();
     for (std::size_t next = static_cast<std::size_t>(version); next < kMigrations.size(); ++next) {
-      for (const char* sql : kMigrations[next]) Statement(_db, sql).Run({});
-      Statement(_db, "INSERT INTO schema_version (version) VALUES (?1)").Run({static_cast<std::int64_t>(next + 1)});
+      for (const char* sql : kMigrations[next]) Statement(db, sql).Run({});
+      Statement(db, "INSERT INTO schema_version (version) VALUES (?1)").Run({static_cast<std::int64_t>(next + 1)});
     }
-    Prepared(Query::Commit).Run({});
+    Prepared(_writer, Query::Commit).Run({});
   } catch (...) {
-    Prepared(Query::Rollback).Run({});
+    Prepared(_writer, Query::Rollback).Run({});
     throw;
   }
 }
 
 std::optional<PlayerRecord> SqliteBoardStore::FindPlayer(const std::string& id) {
-  const std::lock_guard lock(_mutex);
-  Statement& find = Prepared(Query::FindPlayer);
+  const std::lock_guard lock(_reader.mutex);
+  Statement& find = Prepared(_reader, Query::FindPlayer);
   if (!find.Run({id})) return std::nullopt;
   PlayerRecord record{find.Text(0), find.Text(1)};
   find.Reset();
@@ -191,8 +205,8 @@ std::optional<PlayerRecord> SqliteBoardStore::FindPlayer(const std::string& id) 
 
 PlayerRecord SqliteBoardStore::RegisterPlayer(const std::string& id, const std::string& tokenHash, std::int64_t nowMs) {
   {
-    const std::lock_guard lock(_mutex);
-    Prepared(Query::InsertPlayer).Run({id, tokenHash, nowMs});
+    const std::lock_guard lock(_writer.mutex);
+    Prepared(_writer, Query::InsertPlayer).Run({id, tokenHash, nowMs});
   }
   std::optional<PlayerRecord> stored = FindPlayer(id);
   if (!stored) throw StoreError("a registered player cannot be read back");
@@ -200,67 +214,68 @@ PlayerRecord SqliteBoardStore::RegisterPlayer(const std::string& id, const std::
 }
 
 void SqliteBoardStore::SetName(const std::string& id, const std::string& name) {
-  const std::lock_guard lock(_mutex);
-  Prepared(Query::SetName).Run({id, name});
+  const std::lock_guard lock(_writer.mutex);
+  Prepared(_writer, Query::SetName).Run({id, name});
 }
 
 void SqliteBoardStore::AddTicket(const std::string& ticket, const std::string& player, std::int64_t issuedMs) {
-  const std::lock_guard lock(_mutex);
-  Prepared(Query::AddTicket).Run({ticket, player, issuedMs});
+  const std::lock_guard lock(_writer.mutex);
+  Prepared(_writer, Query::AddTicket).Run({ticket, player, issuedMs});
 }
 
 TicketUse SqliteBoardStore::ClaimTicket(const std::string& ticket, const std::string& player) {
-  const std::lock_guard lock(_mutex);
-  Statement& claim = Prepared(Query::ClaimTicket);
+  const std::lock_guard lock(_writer.mutex);
+  Statement& claim = Prepared(_writer, Query::ClaimTicket);
   if (claim.Run({ticket, player})) {
     const TicketUse use{TicketClaim::Claimed, claim.Integer(0)};
     claim.Step(); // to the statement's end, so that its update is done
     return use;
   }
-  Statement& known = Prepared(Query::TicketKnown);
+  Statement& known = Prepared(_writer, Query::TicketKnown);
   const bool used = known.Run({ticket, player});
   known.Reset();
   return {used ? TicketClaim::Used : TicketClaim::Unknown, 0};
 }
 
 bool SqliteBoardStore::ClaimReplay(const std::string& hash) {
-  const std::lock_guard lock(_mutex);
-  Statement& claim = Prepared(Query::ClaimReplay);
+  const std::lock_guard lock(_writer.mutex);
+  Statement& claim = Prepared(_writer, Query::ClaimReplay);
   claim.Run({hash});
   return claim.Changes() == 1;
 }
 
 void SqliteBoardStore::AddRun(const RunRecord& run) {
-  const std::lock_guard lock(_mutex);
-  Prepared(Query::Begin).Run({});
+  const std::lock_guard lock(_writer.mutex);
+  Prepared(_writer, Query::Begin).Run({});
   try {
     using Value = Statement::Value;
-    Statement& add = Prepared(Query::AddRun);
+    Statement& add = Prepared(_writer, Query::AddRun);
     add.Run({run.player, run.ticket, run.replayHash, run.claimed, run.reached ? Value(*run.reached) : Value(nullptr),
              static_cast<std::int64_t>(run.accepted), run.reason, run.second ? Value(*run.second) : Value(nullptr),
              run.seconds, run.submittedMs});
     const std::int64_t id = add.Integer(0);
     add.Step();
-    if (run.accepted) Prepared(Query::RaiseBest).Run({run.player, run.reached.value_or(run.claimed), id});
-    Prepared(Query::Commit).Run({});
+    if (run.accepted) Prepared(_writer, Query::RaiseBest).Run({run.player, run.reached.value_or(run.claimed), id});
+    Prepared(_writer, Query::Commit).Run({});
   } catch (...) {
-    Prepared(Query::Rollback).Run({});
+    Prepared(_writer, Query::Rollback).Run({});
     throw;
   }
 }
 
 std::vector<TopRow> SqliteBoardStore::Top(int count) {
-  const std::lock_guard lock(_mutex);
+  const std::lock_guard lock(_reader.mutex);
   std::vector<TopRow> rows;
-  Statement& top = Prepared(Query::Top);
+  Statement& top = Prepared(_reader, Query::Top);
   for (bool row = top.Run({static_cast<std::int64_t>(count)}); row; row = top.Step())
     rows.push_back({static_cast<std::int64_t>(rows.size()) + 1, top.Text(0), top.Integer(1)});
+  top.Reset();
   return rows;
 }
 
 std::optional<Standing> SqliteBoardStore::StandingOf(const std::string& id) {
-  const std::lock_guard lock(_mutex);
-  Statement& find = Prepared(Query::Standing);
+  const std::lock_guard lock(_reader.mutex);
+  Statement& find = Prepared(_reader, Query::Standing);
   if (!find.Run({id})) return std::nullopt;
   Standing standing;
   standing.name = find.Text(0);
@@ -269,7 +284,7 @@ std::optional<Standing> SqliteBoardStore::StandingOf(const std::string& id) {
   const std::int64_t runId = ranked ? find.Integer(2) : 0;
   find.Reset();
   if (!ranked) return standing;
-  Statement& ahead = Prepared(Query::Ahead);
+  Statement& ahead = Prepared(_reader, Query::Ahead);
   ahead.Run({standing.best, runId});
   standing.rank = ahead.Integer(0) + 1;
   ahead.Reset();
@@ -277,8 +292,8 @@ std::optional<Standing> SqliteBoardStore::StandingOf(const std::string& id) {
 }
 
 std::int64_t SqliteBoardStore::RunCount(bool accepted) {
-  const std::lock_guard lock(_mutex);
-  Statement& count = Prepared(Query::RunCount);
+  const std::lock_guard lock(_reader.mutex);
+  Statement& count = Prepared(_reader, Query::RunCount);
   count.Run({static_cast<std::int64_t>(accepted)});
   const std::int64_t runs = count.Integer(0);
   count.Reset();

@@ -1,7 +1,7 @@
 #pragma once
-// SqliteBoardStore: the board in one SQLite file (<data folder>/board.sqlite), the default. One connection,
-// one statement at a time (a mutex); the file is in WAL mode, so a reader of the file elsewhere does not
-// block the server.
+// SqliteBoardStore: the board in one SQLite file (<data folder>/board.sqlite), the default. The file is in
+// WAL mode with two connections, each used by one thread at a time: one writes, the other reads the
+// standings, so a top query does not wait behind a run's commit.
 
 #include <filesystem>
 #include <memory>
@@ -35,14 +35,19 @@ public:
 private:
   class Statement;
   enum class Query : int;
+  // A connection and its statements, prepared at first use; the mutex is held while either is used.
+  struct Connection {
+    std::mutex mutex;
+    sqlite3* db = nullptr; // owned; closed by the store's destructor
+    std::vector<std::unique_ptr<Statement>> statements; // by Query
+  };
 
-  Statement& Prepared(Query query);
+  static void Open(Connection& connection, const std::filesystem::path& file);
+  static Statement& Prepared(Connection& connection, Query query);
   void Migrate();
-  std::optional<Standing> StandingLocked(const std::string& id);
 
-  std::mutex _mutex;
-  sqlite3* _db = nullptr; // owned; closed by the destructor
-  std::vector<std::unique_ptr<Statement>> _statements; // by Query, prepared once
+  Connection _writer;
+  Connection _reader;
 };
 
 } // namespace voltrix::board

@@ -2,6 +2,7 @@
 // PostgreSQL cluster, judging replays the game recorded with --record.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <httplib.h>
@@ -55,7 +57,7 @@ public:
   const std::string& SlowMotion() { return _slowMotion; }
 
 private:
-  static constexpr int kRuns = 12;
+  static constexpr int kRuns = 18;
 
   Recordings() : _folder(fs::temp_directory_path() / ("voltrix-board-runs-" + RandomHex(6))) {
     fs::create_directories(_folder);
@@ -129,19 +131,21 @@ std::string EditLines(const std::string& text, const std::function<std::string(c
 enum class Backend { Sqlite, Postgresql };
 
 // The servers of one backend, shared by its tests: a lenient one (the ticket's slack is huge, since recorded
-// runs reach the board far sooner than they last), one with the default slack, and one with a low rate.
+// runs reach the board far sooner than they last), one with the default slack, one with a low rate, and one
+// with a single worker and no queue.
 struct Boards {
   ~Boards() {
     lenient.reset();
     strict.reset();
     limited.reset();
+    narrow.reset();
     std::error_code error;
     if (!data.empty()) fs::remove_all(data, error);
   }
 
   std::optional<std::optional<ThrowawayPostgres>> postgres;
   fs::path data;
-  std::unique_ptr<BoardProcess> lenient, strict, limited;
+  std::unique_ptr<BoardProcess> lenient, strict, limited, narrow;
   std::string skip;
 };
 
@@ -168,6 +172,8 @@ Boards& BoardsFor(Backend backend) {
   boards->strict = std::make_unique<BoardProcess>(with({"--workers", "1", "--address-rate", "100000",
                                                         "--player-rate", "100000"}));
   boards->limited = std::make_unique<BoardProcess>(with({"--workers", "1", "--player-rate", "2"}));
+  boards->narrow = std::make_unique<BoardProcess>(with({"--workers", "1", "--queue", "0", "--ticket-slack", "1000000",
+                                                        "--address-rate", "100000", "--player-rate", "100000"}));
   return *boards;
 }
 
@@ -368,6 +374,38 @@ TEST_P(BoardServer, LimitsThePlayersRate) {
   EXPECT_EQ(limited.body["error"], "rate-limited");
   EXPECT_GE(std::stoi(limited.retryAfter.empty() ? "0" : limited.retryAfter), 1);
   EXPECT_EQ(Post(port, "/tickets", {{"player", RandomHex(16)}, {"token", player.token}}).status, 201);
+}
+
+TEST_P(BoardServer, AnswersBusyWhenFullAndKeepsTheTicketForLater) {
+  const int port = _boards->narrow->Port();
+  constexpr int kAtOnce = 6; // one worker, no queue: all but one find the board busy while it plays
+  std::vector<json> submissions;
+  for (int i = 0; i < kAtOnce; ++i) {
+    const RecordedRun run = Recordings::Get().Take();
+    const Player player;
+    submissions.push_back(Submission(player, Ticket(port, player), run.result, run.replay));
+  }
+  std::vector<Answer> answers(kAtOnce);
+  std::vector<std::thread> senders;
+  for (int i = 0; i < kAtOnce; ++i)
+    senders.emplace_back([&, i] { answers[static_cast<std::size_t>(i)] = Post(port, "/runs", submissions[static_cast<std::size_t>(i)]); });
+  for (std::thread& sender : senders) sender.join();
+  int busy = 0;
+  for (int i = 0; i < kAtOnce; ++i) {
+    Answer answer = answers[static_cast<std::size_t>(i)];
+    if (answer.status == 503) {
+      ++busy;
+      EXPECT_EQ(answer.body["error"], "busy");
+      EXPECT_GE(std::stoi(answer.retryAfter.empty() ? "0" : answer.retryAfter), 1);
+      // Sent again as it was: its ticket and replay were not used up.
+      for (int attempt = 0; attempt < 200 && answer.status == 503; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        answer = Post(port, "/runs", submissions[static_cast<std::size_t>(i)]);
+      }
+    }
+    EXPECT_EQ(answer.status, 200) << answer.body;
+  }
+  EXPECT_GE(busy, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, BoardServer, testing::Values(Backend::Sqlite));
