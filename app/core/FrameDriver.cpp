@@ -2,8 +2,15 @@
 
 #include <algorithm>
 
+#include "app/board/BoardAddress.h"
+#include "app/board/BoardClient.h"
+#include "app/board/RunRecording.h"
 #include "app/core/GameHost.h"
 #include "app/replay/ReplayFormat.h"
+#include "app/replay/RunFingerprint.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/services/AllServices.h"
 
 namespace voltrix::app {
 
@@ -13,6 +20,29 @@ FrameDriver::FrameDriver(const Options& options, GameHost& host, std::optional<S
       _trace(host.Engine(), options.trace), _script(std::move(script)), _autoplay(Autoplay::FromOptions(options, _trace)) {
   RouteOutcomesThrough(_input);
   if (_script) _trace.AddListener([this](std::string_view line) { _script->OnTraceEvent(line, Now()); });
+  if (!_replay.Replaying()) PutBoardInPlace(options);
+}
+
+FrameDriver::~FrameDriver() {
+  if (_board != nullptr) _board->Shutdown();
+}
+
+// A played replay sends nothing; a live game sends its runs where --board or the content says.
+void FrameDriver::PutBoardInPlace(const Options& options) {
+  const std::string address =
+      options.boardAddress.empty() ? ContentBoardAddress(_host.Engine().GetTemplates()) : options.boardAddress;
+  if (address.empty()) return;
+  std::string reason;
+  const std::optional<std::string> normal = NormalBoardAddress(address, reason);
+  std::unique_ptr<BoardTransport> transport = normal ? MakeBoardTransport(*normal) : nullptr;
+  if (!transport) return;
+  const ContentFingerprintResult content = ContentFingerprint(AssetsDirectory(options));
+  auto recording =
+      std::make_unique<RunRecording>(_host.Engine(), _input, options.platform, content.fingerprint.value_or(""));
+  auto board = std::make_unique<BoardClient>(vx::SettingsStore::Current(), std::move(transport),
+                                             std::move(recording));
+  _board = board.get();
+  AllServices::Container().RegisterSingle<IBoardService>(std::move(board));
 }
 
 double FrameDriver::Now() const { return _host.Engine().GetClock().UnscaledTime(); }
@@ -34,6 +64,7 @@ bool FrameDriver::Frame(float delta) {
   engine.Frame(delta);
   _host.FrameDone();
   _input.FrameDone(delta);
+  if (_board != nullptr) _board->AfterFrame();
   if (_autoplay) _autoplay->AfterFrame(engine);
   ++_frames;
   _lastDelta = delta;

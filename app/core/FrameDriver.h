@@ -20,12 +20,16 @@
 namespace voltrix::app {
 
 class GameHost;
+class BoardClient;
 
 class FrameDriver final : public ScriptTarget {
 public:
   // After the host is made and before it boots; `host` outlives the driver. Throws std::runtime_error when
   // the record file cannot be written.
   FrameDriver(const Options& options, GameHost& host, std::optional<Script> script, std::optional<Replay> replay);
+  ~FrameDriver();
+  FrameDriver(const FrameDriver&) = delete;
+  FrameDriver& operator=(const FrameDriver&) = delete;
 
   // What the script and the bot act on: the driver itself (its pointer goes straight into FrameInput)
   // unless the runner handles the pointer its own way (the window's video overlay). Outlives the driver.
@@ -51,12 +55,15 @@ public:
   void Quit() override { _quit = true; }
 
 private:
+  void PutBoardInPlace(const Options& options);
+
   GameHost& _host;
   FrameInput _input;
   ReplaySession _replay; // before the trace: a replay's settings store is in place when the trace starts
   TraceWriter _trace;
   std::optional<Script> _script;
   std::unique_ptr<Autoplay> _autoplay;
+  BoardClient* _board = nullptr; // with a board address; the game's service container owns it
   ScriptTarget* _target = this;
   std::uint64_t _frames = 0; // Frame is the only writer, of this and of _lastDelta
   float _lastDelta = 0.0f;

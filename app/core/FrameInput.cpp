@@ -17,19 +17,19 @@ namespace voltrix::app {
 void FrameInput::Press(glm::vec2 screen) {
   _lastPointer = screen;
   _engine.GetInput().QueuePress(screen);
-  if (_recorder != nullptr) _recorder->Pointer(ReplayEvent::Kind::Press, screen);
+  Record([&](ReplayRecorder& recorder) { recorder.Pointer(ReplayEvent::Kind::Press, screen); });
 }
 
 void FrameInput::Move(glm::vec2 screen) {
   _lastPointer = screen;
   _engine.GetInput().QueueMove(screen);
-  if (_recorder != nullptr) _recorder->Pointer(ReplayEvent::Kind::Move, screen);
+  Record([&](ReplayRecorder& recorder) { recorder.Pointer(ReplayEvent::Kind::Move, screen); });
 }
 
 void FrameInput::Release(glm::vec2 screen) {
   _lastPointer = screen;
   _engine.GetInput().QueueRelease(screen);
-  if (_recorder != nullptr) _recorder->Pointer(ReplayEvent::Kind::Release, screen);
+  Record([&](ReplayRecorder& recorder) { recorder.Pointer(ReplayEvent::Kind::Release, screen); });
 }
 
 void FrameInput::Steer(float axis) {
@@ -37,64 +37,64 @@ void FrameInput::Steer(float axis) {
   if (axis == _steering) return;
   _steering = axis;
   _engine.GetInput().QueueHorizontalAxis(axis);
-  if (_recorder != nullptr) _recorder->Axis(axis);
+  Record([&](ReplayRecorder& recorder) { recorder.Axis(axis); });
 }
 
 void FrameInput::PressMainButton() {
   PressMainButtonOf(_engine);
-  if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::MainButton);
+  Record([&](ReplayRecorder& recorder) { recorder.Word(ReplayEvent::Kind::MainButton); });
 }
 
 void FrameInput::PressStartButton() {
   OnStartButton(_engine);
-  if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::StartButton);
+  Record([&](ReplayRecorder& recorder) { recorder.Word(ReplayEvent::Kind::StartButton); });
 }
 
 void FrameInput::SkipVideo() {
   _engine.Ads().FinishShow(vx::ShowCompletionState::Skipped);
-  if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::SkipVideo);
+  Record([&](ReplayRecorder& recorder) { recorder.Word(ReplayEvent::Kind::SkipVideo); });
 }
 
 void FrameInput::ClickVideo() {
   _engine.Ads().ClickShow();
-  if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::ClickVideo);
+  Record([&](ReplayRecorder& recorder) { recorder.Word(ReplayEvent::Kind::ClickVideo); });
 }
 
 void FrameInput::PauseForFocusLoss() {
   _engine.SetFocus(false);
   vx::Trace::Emit("focus", "lost");
   PauseOnFocusLoss(_engine.GetWorld());
-  if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::Pause);
+  Record([&](ReplayRecorder& recorder) { recorder.Word(ReplayEvent::Kind::Pause); });
 }
 
 void FrameInput::RegainFocus() {
   if (_engine.HasFocus()) return; // a window shown and focused again reports both
   _engine.SetFocus(true);
   vx::Trace::Emit("focus", "back");
-  if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::Resume);
+  Record([&](ReplayRecorder& recorder) { recorder.Word(ReplayEvent::Kind::Resume); });
 }
 
 bool FrameInput::Back() {
   const bool quit = OnBackKey(_engine.GetWorld()) == BackKeyResult::Quit;
-  if (_recorder != nullptr) _recorder->Word(ReplayEvent::Kind::Back);
+  Record([&](ReplayRecorder& recorder) { recorder.Word(ReplayEvent::Kind::Back); });
   return quit;
 }
 
 void FrameInput::SetScreenSize(int width, int height) {
   _engine.SetScreenSize(width, height);
-  if (_recorder != nullptr) _recorder->Screen(width, height);
+  Record([&](ReplayRecorder& recorder) { recorder.Screen(width, height); });
 }
 
 bool FrameInput::SetNextAdOutcome(std::string_view outcome) {
   const std::optional<vx::AdShowOutcome> parsed = vx::ParseAdShowOutcome(std::string(outcome));
   if (!parsed) return false;
   _engine.Ads().Script().NextShow(*parsed);
-  if (_recorder != nullptr) _recorder->AdOutcome(outcome);
+  Record([&](ReplayRecorder& recorder) { recorder.AdOutcome(outcome); });
   return true;
 }
 
 void FrameInput::FrameDone(float delta) {
-  if (_recorder != nullptr) _recorder->EndFrame(delta);
+  Record([&](ReplayRecorder& recorder) { recorder.EndFrame(delta); });
 }
 
 } // namespace voltrix::app

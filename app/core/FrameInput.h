@@ -21,7 +21,12 @@ class FrameInput {
 public:
   explicit FrameInput(vx::Engine& engine) : _engine(engine) {}
 
+  // The session's record (--record) and the run's record for the board: each sees everything, from the
+  // frame after it is attached.
   void SetRecorder(ReplayRecorder* recorder) { _recorder = recorder; }
+  void SetRunRecorder(ReplayRecorder* recorder) { _runRecorder = recorder; }
+  // The sideways axis last passed on (a run's record starts with it, when keys are held across the load).
+  float Steering() const { return _steering; }
 
   // Screen pixels of the engine, origin top-left.
   void Press(glm::vec2 screen);
@@ -54,7 +59,13 @@ public:
 
 private:
   vx::Engine& _engine;
+  template <class Write> void Record(Write write) {
+    if (_recorder != nullptr) write(*_recorder);
+    if (_runRecorder != nullptr) write(*_runRecorder);
+  }
+
   ReplayRecorder* _recorder = nullptr;
+  ReplayRecorder* _runRecorder = nullptr;
   glm::vec2 _lastPointer{0.0f};
   float _steering = 0.0f; // the axis last passed on
 };

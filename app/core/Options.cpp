@@ -6,6 +6,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "app/board/BoardAddress.h"
 #include "app/core/ContentFolders.h"
 #include "app/core/DecimalNumber.h"
 #include "engine/platform/Device.h"
@@ -177,6 +178,12 @@ void DeclareFlags(CLI::App& cli, Options& o) {
         "FILE.svg")
       ->check(NotEmpty())
       ->needs(autoplay);
+  Named(cli.add_option("--board", o.boardAddress, "send each run to the leaderboard server at URL (http://host:port)"),
+        "URL")
+      ->check([](const std::string& text) {
+        std::string reason;
+        return NormalBoardAddress(text, reason) ? std::string() : reason;
+      });
   Named(cli.add_option("--record", o.recordFile, "write a replay of this run (seed, options that change play, input)"),
         "FILE")
       ->check(NotEmpty());

@@ -46,6 +46,7 @@ struct Options {
   std::string reportFile;           // autoplay: SVG balance report, with the table on stdout
   std::string recordFile;           // a replay of this run is written here
   std::string replayFile;           // plays this replay instead of live input
+  std::string boardAddress;         // the leaderboard server; empty: the content's setting (none by default)
   vx::LogLevel logLevel = vx::LogLevel::Warning; // the least weighty log line shown on stderr
 };
 

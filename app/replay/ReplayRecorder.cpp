@@ -13,6 +13,7 @@ namespace voltrix::app {
 namespace {
 
 constexpr std::size_t kWriteOutBytes = 64 * 1024; // lines gathered before they go to the file
+constexpr std::size_t kEventBytes = 1024;          // a frame's events as written, as a busy frame has them
 
 } // namespace
 
@@ -72,7 +73,8 @@ void ReplayRecorder::EndFrame(float delta) {
     ++_repeats;
   } else {
     FlushRepeats();
-    Write(ReplayFrameLine(delta, _events, 1));
+    AppendReplayFrameLine(_text, delta, _events, 1);
+    Written();
     _events.clear();
   }
   _clock += static_cast<double>(delta);
@@ -83,18 +85,25 @@ void ReplayRecorder::EndFrame(float delta) {
 
 void ReplayRecorder::Check(std::uint32_t second, std::uint64_t checksum) {
   FlushRepeats();
-  Write(ReplayCheckLine(second, checksum));
+  AppendReplayCheckLine(_text, second, checksum);
+  Written();
   _checkedSeconds = second;
 }
 
 void ReplayRecorder::FlushRepeats() {
   if (_repeats == 0) return;
-  Write(ReplayFrameLine(_repeatDelta, {}, _repeats));
+  AppendReplayFrameLine(_text, _repeatDelta, {}, _repeats);
+  Written();
   _repeats = 0;
 }
 
-void ReplayRecorder::Write(std::string_view line) {
-  _text += line;
+void ReplayRecorder::Reserve(std::size_t bytes) {
+  _text.reserve(bytes);
+  _events.reserve(kEventBytes);
+}
+
+// Lines were appended to the text: a recorder with a file writes them out once enough have gathered.
+void ReplayRecorder::Written() {
   if (!_out.fd.IsOpen() || _text.size() < kWriteOutBytes) return;
   const char* data = _text.data();
   std::size_t left = _text.size();

@@ -42,12 +42,18 @@ public:
   // Writes the last line and puts the file in place: false when anything could not be written.
   bool Finish();
 
+  // Makes room for `bytes` of text up front, so that a run kept in memory grows one buffer and allocates
+  // nothing in the frames before it fills.
+  void Reserve(std::size_t bytes);
+
   // Without a file: the text so far (all of it after Finish).
   const std::string& Text() const { return _text; }
+  // Without a file, after Finish: hands the text over.
+  std::string TakeText() { return std::move(_text); }
 
 private:
   void FlushRepeats();
-  void Write(std::string_view line);
+  void Written();
 
   std::string _file;                 // "" when kept in memory
   vx::storefile::TemporaryFile _out; // the file being written, renamed to _file by Finish

@@ -56,7 +56,8 @@ bool PrepareReplayOptions(Options& options, std::optional<Replay>& replay) {
   options.width = setup.width;
   options.height = setup.height;
   options.platform = setup.platform;
-  options.startScene = setup.startScene;
+  // A run recorded from its level's load is reached the way a player reaches it: through the boot and the lobby.
+  options.startScene = setup.startScene == kLevelStartScene ? "00_Initial" : setup.startScene;
   return true;
 }
 
@@ -70,6 +71,7 @@ ReplaySession::ReplaySession(const Options& options, std::optional<Replay> repla
     vx::SettingsStore::Install(std::move(store));
     network.SetVideoSeconds(_replay->Setup().videoSeconds);
     _checker.emplace(_replay->Checks());
+    if (_replay->Setup().startScene == kLevelStartScene) _levelStart.emplace(engine, _replay->Setup().seed);
   }
   if (options.recordFile.empty()) return;
   ReplaySetup setup;
@@ -95,6 +97,16 @@ ReplaySession::ReplaySession(const Options& options, std::optional<Replay> repla
 }
 
 bool ReplaySession::NextFrame(float& delta) {
+  if (_levelStart && !_levelStart->Begun()) {
+    if (!_levelStart->BeforeLeadFrame()) {
+      std::fprintf(stderr, "voltrix: %s: the game did not reach the level the replay starts in\n",
+                   Printable(_replayFile).c_str());
+      _levelNeverBegan = true;
+      return false;
+    }
+    delta = LevelStartPlayback::kLeadFrameSeconds;
+    return true;
+  }
   if (!_checker->AfterFrames(_replay->FramesPlayed(), _engine.GetWorld())) return false;
   return _replay->Next(_input, delta);
 }
@@ -108,6 +120,7 @@ bool ReplaySession::Finish() {
                  HexDigits(parting.recorded).c_str());
     whole = false;
   }
+  if (_levelNeverBegan) whole = false;
   if (!_recorder) return whole;
   _input.SetRecorder(nullptr);
   return _recorder->Finish() && whole;

@@ -3,12 +3,14 @@
 // the run's setup (the options that change play, the content's fingerprint, the settings store at the start),
 // every frame, and the state's checksum every second; replaying puts the recorded setup in place, feeds the
 // recorded frames instead of the live input and stops at the first second where the state parts from the
-// recording.
+// recording. A replay recorded from its level's load (LevelStart.h) first boots the game and walks it into
+// the level in frames of its own, then plays its recorded frames.
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/replay/LevelStart.h"
 #include "app/replay/Replay.h"
 #include "app/replay/ReplayChecker.h"
 #include "app/replay/ReplayRecorder.h"
@@ -51,6 +53,8 @@ private:
   FrameInput& _input;
   std::optional<Replay> _replay;
   std::optional<ReplayChecker> _checker;
+  std::optional<LevelStartPlayback> _levelStart; // a replay recorded from its level's load
+  bool _levelNeverBegan = false;
   std::unique_ptr<ReplayRecorder> _recorder;
 };
 

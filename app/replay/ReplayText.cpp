@@ -116,16 +116,34 @@ void AppendReplayEvent(std::string& events, const ReplayEvent& event) {
 }
 
 std::string ReplayFrameLine(float delta, std::string_view events, std::uint32_t repeat) {
-  std::string line = "f";
-  AppendNumber(line, delta);
-  line += events;
-  if (repeat > 1) line += " *" + std::to_string(repeat);
-  line += '\n';
+  std::string line;
+  AppendReplayFrameLine(line, delta, events, repeat);
   return line;
 }
 
+void AppendReplayFrameLine(std::string& out, float delta, std::string_view events, std::uint32_t repeat) {
+  out += 'f';
+  AppendNumber(out, delta);
+  out += events;
+  if (repeat > 1) {
+    char count[16];
+    std::snprintf(count, sizeof count, " *%u", static_cast<unsigned>(repeat));
+    out += count;
+  }
+  out += '\n';
+}
+
 std::string ReplayCheckLine(std::uint32_t second, std::uint64_t checksum) {
-  return "check " + std::to_string(second) + " " + HexDigits(checksum) + "\n";
+  std::string line;
+  AppendReplayCheckLine(line, second, checksum);
+  return line;
+}
+
+void AppendReplayCheckLine(std::string& out, std::uint32_t second, std::uint64_t checksum) {
+  char line[48];
+  std::snprintf(line, sizeof line, "check %u %016llx\n", static_cast<unsigned>(second),
+                static_cast<unsigned long long>(checksum));
+  out += line;
 }
 
 std::string ReplayText(const Replay& replay) {

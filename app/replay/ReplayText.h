@@ -20,10 +20,13 @@ std::string UnescapedReplayText(std::string_view text);
 std::string ReplaySetupText(const ReplaySetup& setup);
 // " <token> <args>" for one event, appended to a frame line's events.
 void AppendReplayEvent(std::string& events, const ReplayEvent& event);
-// "f DT[events][ *N]\n"; `events` as AppendReplayEvent wrote them (a repeated frame has none).
+// "f DT[events][ *N]\n"; `events` as AppendReplayEvent wrote them (a repeated frame has none). The Append
+// forms write into `out` without a string of their own, for a recorder that must not allocate per frame.
 std::string ReplayFrameLine(float delta, std::string_view events, std::uint32_t repeat);
+void AppendReplayFrameLine(std::string& out, float delta, std::string_view events, std::uint32_t repeat);
 // "check S HEX\n".
 std::string ReplayCheckLine(std::uint32_t second, std::uint64_t checksum);
+void AppendReplayCheckLine(std::string& out, std::uint32_t second, std::uint64_t checksum);
 // 16 lower-case hex digits.
 std::string HexDigits(std::uint64_t value);
 

@@ -23,6 +23,9 @@ public:
   // Physics steps due this frame; consumes them from the accumulator.
   int TakePhysicsSteps();
   void SetInPhysicsStep(bool inStep) { _inPhysicsStep = inStep; }
+  // The next physics step falls a whole step from now: a run played again from its first frame steps at the
+  // same frames as the run it was recorded from, whatever time went before it.
+  void RestartPhysicsPhase() { _physicsAccumulator = 0.0; }
 
 private:
   float _delta = 0.0f;

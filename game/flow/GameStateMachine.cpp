@@ -1,6 +1,7 @@
 #include "game/flow/GameStateMachine.h"
 
 #include "game/audio/ISoundService.h"
+#include "game/board/IBoardService.h"
 #include "game/flow/states/BootstrapState.h"
 #include "game/flow/states/GameLoopState.h"
 #include "game/flow/states/LoadLevelState.h"
@@ -29,7 +30,7 @@ GameStateMachine::GameStateMachine(SceneLoader& sceneLoader, LoadingCurtain& loa
   Add(std::make_unique<LoadLevelState>(*this, sceneLoader, services.Single<IGameFactory>(),
                                        services.Single<IUIFactory>(), services.Single<ISoundService>(),
                                        services.Single<IPersistentProgressService>(),
-                                       services.Single<IGameLoopService>()));
+                                       services.Single<IGameLoopService>(), services.Single<IBoardService>()));
   Add(std::make_unique<GameLoopState>(services.Single<IWindowService>(), services.Single<ISaveLoadService>(),
                                       services.Single<IGameLoopService>(), timedTaskRunner));
 }

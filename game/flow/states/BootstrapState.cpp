@@ -9,6 +9,7 @@
 #include "engine/platform/ContentError.h"
 #include "game/ads/AdsService.h"
 #include "game/audio/SoundService.h"
+#include "game/board/NoBoardService.h"
 #include "game/common/Constants.h"
 #include "game/flow/GameStateMachine.h"
 #include "game/flow/SceneLoader.h"
@@ -62,6 +63,8 @@ void BootstrapState::RegisterServices() {
       _services.Single<IGameFactory>(), _services.Single<IUIFactory>(), _services.Single<IPersistentProgressService>()));
   _services.RegisterSingle<IGameLoopService>(std::make_unique<GameLoopService>(
       _services.Single<IPersistentProgressService>(), _services.Single<ISaveLoadService>()));
+  // The app puts its board in place before the boot when one is configured.
+  if (_services.Single<IBoardService>() == nullptr) _services.RegisterSingle<IBoardService>(std::make_unique<NoBoardService>());
 }
 
 void BootstrapState::RegisterStaticDataService() {

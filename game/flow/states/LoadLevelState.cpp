@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/platform/ContentError.h"
 #include "game/audio/ISoundService.h"
+#include "game/board/IBoardService.h"
 #include "game/common/Constants.h"
 #include "game/flow/GameStateMachine.h"
 #include "game/flow/SceneLoader.h"
@@ -33,7 +34,9 @@ vx::SceneObject& LoadLevelState::Tagged(const char* tag) const {
 }
 
 void LoadLevelState::OnLoaded() {
-  // One frame builds the whole level, so nothing of it runs a frame before the run starts.
+  // One frame builds the whole level, so nothing of it runs a frame before the run starts. The run's record
+  // starts before the level is built, since building it draws random numbers.
+  _boardService->RunStarted();
   InitUIRoot();
   InitGameWorld();
   InformProgressReaders();

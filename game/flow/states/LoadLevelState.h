@@ -18,6 +18,7 @@ class ISoundService;
 class IPersistentProgressService;
 class IGameLoopService;
 class HeroView;
+class IBoardService;
 
 // Loads the level scene (always anew) and builds the level around the hero, then starts the run.
 class LoadLevelState final : public IPayloadedState<std::string> {
@@ -26,9 +27,10 @@ public:
 
   LoadLevelState(GameStateMachine& stateMachine, SceneLoader& sceneLoader, IGameFactory* gameFactory,
                  IUIFactory* uiFactory, ISoundService* soundService, IPersistentProgressService* progressService,
-                 IGameLoopService* gameLoopService)
+                 IGameLoopService* gameLoopService, IBoardService* boardService)
       : _stateMachine(stateMachine), _sceneLoader(sceneLoader), _gameFactory(gameFactory), _uiFactory(uiFactory),
-        _soundService(soundService), _progressService(progressService), _gameLoopService(gameLoopService) {}
+        _soundService(soundService), _progressService(progressService), _gameLoopService(gameLoopService),
+        _boardService(boardService) {}
 
   void Enter(std::string sceneName) override;
   void Exit() override {}
@@ -48,6 +50,7 @@ private:
   ISoundService* _soundService;
   IPersistentProgressService* _progressService;
   IGameLoopService* _gameLoopService;
+  IBoardService* _boardService;
   std::string _sceneName;
   HeroView* _hero = nullptr; // the hero built by the last level load
 };

@@ -47,16 +47,46 @@ void LeaderboardTable::Configure(vx::ConfigReader& reader) {
   reader.Reference("_playerRow", _playerRow);
 }
 
-void LeaderboardTable::Rank(std::int32_t best) {
-  if (_rows.empty()) return;
+const std::vector<glm::vec2>& LeaderboardTable::Places() {
+  if (!_places.empty() || _rows.empty()) return _places;
   // The places the rows may take, top to bottom: those the template gave its rows and the player's.
   std::vector<vx::UIRect*> rects;
   for (vx::SceneObject* row : _rows) rects.push_back(row->GetComponent<vx::UIRect>());
   rects.push_back(_playerRow->GetComponent<vx::UIRect>());
-  if (std::find(rects.begin(), rects.end(), nullptr) != rects.end()) return;
-  std::vector<glm::vec2> places;
-  for (const vx::UIRect* rect : rects) places.push_back(rect->Position());
-  std::sort(places.begin(), places.end(), [](glm::vec2 a, glm::vec2 b) { return a.y < b.y; });
+  if (std::find(rects.begin(), rects.end(), nullptr) != rects.end()) return _places;
+  for (const vx::UIRect* rect : rects) _places.push_back(rect->Position());
+  std::sort(_places.begin(), _places.end(), [](glm::vec2 a, glm::vec2 b) { return a.y < b.y; });
+  return _places;
+}
+
+void LeaderboardTable::ShowBoard(const BoardStanding& standing) {
+  const std::vector<glm::vec2>& places = Places();
+  if (places.empty()) return;
+  for (std::size_t i = 0; i < _rows.size(); ++i) {
+    vx::SceneObject& row = *_rows[i];
+    row.SetActive(i < standing.top.size());
+    if (i >= standing.top.size()) continue;
+    const BoardRow& entry = standing.top[i];
+    row.GetComponent<vx::UIRect>()->SetPosition(places[i]);
+    SetText(row, "Place", entry.rank);
+    if (vx::TextLabel* name = LabelOf(row, "Player")) name->SetText(entry.name);
+    SetText(row, "Score", entry.result);
+  }
+  // The player's row keeps the last place, whatever the rank: it is the player's own line, not a sixth.
+  _playerRow->GetComponent<vx::UIRect>()->SetPosition(places.back());
+  _playerPlace = standing.rank.value_or(0);
+  if (vx::TextLabel* place = LabelOf(*_playerRow, "Place")) {
+    if (standing.rank)
+      place->SetText(NumberText(*standing.rank).View());
+    else
+      place->SetText("-");
+  }
+  SetText(*_playerRow, "Score", standing.best);
+}
+
+void LeaderboardTable::Rank(std::int32_t best) {
+  const std::vector<glm::vec2>& places = Places();
+  if (places.empty()) return;
 
   std::vector<vx::SceneObject*> order;
   bool placed = false;

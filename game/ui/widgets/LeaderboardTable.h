@@ -4,8 +4,12 @@
 // best ranks: above the first template row it beats, below every row it ties or falls short of. The rows
 // then fill the template's row places from the top and their place numbers are written afresh.
 //
-// Each row object has children "Place" and "Score" with a TextLabel; a template row's score is its Score
-// label's number.
+// When the board answers, its top rows take the template rows' places instead (names, results and ranks
+// as the board gave them; rows it has no one for are hidden) and the player's row shows the player's rank
+// and best on the board, below them.
+//
+// Each row object has children "Place" and "Score" with a TextLabel, a template row also "Player"; a
+// template row's score is its Score label's number.
 //
 // Template fields: "_rows": the template's rows, best first (required, not empty), "_playerRow": the
 // player's row (required).
@@ -14,6 +18,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/board/BoardStanding.h"
+
+#include <glm/glm.hpp>
 
 namespace vx {
 class SceneObject;
@@ -27,10 +34,16 @@ public:
 
   // Places the player's row for a stored best of `best`.
   void Rank(std::int32_t best);
-  // The player's place, from 1; 0 before Rank.
+  // Shows the board's answer instead of the template's rows.
+  void ShowBoard(const BoardStanding& standing);
+  // The player's place, from 1; 0 before Rank or while the board has not ranked the player.
   int PlayerPlace() const { return _playerPlace; }
 
 private:
+  // The row places of the template, top to bottom (rows and the player's); empty when a row has no rect.
+  const std::vector<glm::vec2>& Places();
+
+  std::vector<glm::vec2> _places;
   std::vector<vx::SceneObject*> _rows; // in the window's tree
   vx::SceneObject* _playerRow = nullptr;
   int _playerPlace = 0;

@@ -10,11 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/audio/ISoundService.h"
+#include "game/board/IBoardService.h"
 #include "game/common/Constants.h"
 #include "game/flow/GameStateMachine.h"
 #include "game/flow/states/LoadLevelState.h"
 #include "game/flow/states/LoadLobbyState.h"
 #include "game/hero/HeroView.h"
+#include "game/services/AllServices.h"
 #include "game/services/gameloop/IGameLoopService.h"
 #include "game/services/progress/IPersistentProgressService.h"
 #include "game/services/saveload/ISaveLoadService.h"
@@ -77,6 +79,15 @@ void FailWindow::Initialize() {
     ShowDoubledMark();
   }
   CelebrateIfNewBest(ProgressService->Progress()->WorldData.LootData.LastResult);
+  SendRunToBoard();
+}
+
+// The run ends where the fail window first opens; the board ranks the result before any video doubles it.
+// Opened again (back from the leaderboard), the board service has no run left to end.
+void FailWindow::SendRunToBoard() {
+  IBoardService* board = AllServices::Container().Single<IBoardService>();
+  const HeroView* hero = GameLoopService->HeroView().Get();
+  if (board != nullptr && hero != nullptr) board->RunFinished(hero->NumberOfItem());
 }
 
 void FailWindow::SubscribeUpdates() {

@@ -48,6 +48,7 @@ protected:
   void CleanUp() override;
 
 private:
+  void SendRunToBoard();
   void ShowResults();
   void OnVideoFinished();
   bool IsResultDoubled() const;

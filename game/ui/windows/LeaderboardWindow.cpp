@@ -6,7 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/audio/ISoundService.h"
+#include "game/board/IBoardService.h"
 #include "game/common/Constants.h"
+#include "game/services/AllServices.h"
 #include "game/services/progress/IPersistentProgressService.h"
 #include "game/ui/root/MenuVFX.h"
 #include "game/ui/root/RobotMenuTexture.h"
@@ -21,10 +23,26 @@ VX_REGISTER_COMPONENT(LeaderboardWindow);
 void LeaderboardWindow::Configure(vx::ConfigReader& config) {
   WindowBase::Configure(config);
   config.Reference("_table", _table);
+  config.OptionalReference("_unrankedNote", _unrankedNote);
 }
 
 void LeaderboardWindow::Initialize() {
-  _table->Rank(ProgressService->Progress()->WorldData.LootData.BestResult);
+  _board = AllServices::Container().Single<IBoardService>();
+  ShowStanding();
+  if (_board != nullptr) _board->RefreshStanding();
+}
+
+void LeaderboardWindow::ShowStanding() {
+  const BoardStanding* standing = _board != nullptr ? &_board->Standing() : nullptr;
+  if (standing != nullptr && standing->answered)
+    _table->ShowBoard(*standing);
+  else
+    _table->Rank(ProgressService->Progress()->WorldData.LootData.BestResult);
+  if (_unrankedNote != nullptr) _unrankedNote->SetActive(standing != nullptr && standing->lastRunUnranked);
+}
+
+void LeaderboardWindow::CleanUp() {
+  if (_board != nullptr) _board->StandingChanged.Unsubscribe(this, &LeaderboardWindow::ShowStanding);
 }
 
 void LeaderboardWindow::Construct(IPersistentProgressService* progressService, ISoundService* soundService) {
@@ -32,6 +50,7 @@ void LeaderboardWindow::Construct(IPersistentProgressService* progressService, I
 }
 
 void LeaderboardWindow::SubscribeUpdates() {
+  if (_board != nullptr) _board->StandingChanged.Subscribe(this, &LeaderboardWindow::ShowStanding);
   const std::string& scene = vx::Engine::Current().GetScenes().ActiveSceneName();
   if (scene == Constants::SceneNames::Lobby) {
     CloseButton().AddClickListener(this, &LeaderboardWindow::OpenLobbyWindow);

@@ -22,7 +22,8 @@ const fs::path kScratch = fs::temp_directory_path() / ("voltrix-shipped-referenc
 
 // References the components check before each use (the rest are needed from the first frame on).
 const std::set<std::pair<std::string, std::string>> kOptional = {
-    {"RoadSection", "_floor"}, {"RoadSection", "_meshRenderer"}, {"RuntimeLocalizedText", "m_text"}};
+    {"RoadSection", "_floor"}, {"RoadSection", "_meshRenderer"}, {"RuntimeLocalizedText", "m_text"},
+    {"LeaderboardWindow", "_unrankedNote"}};
 
 struct Reference {
   std::string file; // asset path of the template or scene

@@ -1,0 +1,38 @@
+#pragma once
+// BoardTransport: HTTP requests to the board, sent in the background and answered in a later frame. The
+// game's thread sends and takes answers; nothing it calls waits on the network.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace voltrix::app {
+
+struct BoardRequest {
+  enum class Method : std::uint8_t { Get, Post };
+  std::uint64_t id = 0; // the sender's, handed back with the answer
+  Method method = Method::Get;
+  std::string path; // from the board's address on: "/tickets", "/top?n=5"
+  std::string body; // JSON, for a POST
+};
+
+struct BoardAnswer {
+  std::uint64_t id = 0;
+  int status = 0; // the HTTP status; 0 when the board could not be reached or did not answer in time
+  std::string body;
+  double retryAfter = 0.0; // seconds, from a Retry-After header; 0 when none
+};
+
+class BoardTransport {
+public:
+  virtual ~BoardTransport() = default;
+  virtual void Send(BoardRequest request) = 0;
+  // The next answer that arrived, if any.
+  virtual bool TakeAnswer(BoardAnswer& answer) = 0;
+};
+
+// The machine's transport to the board at `address` ("http://host:port", no path): libcurl natively,
+// the browser's fetch on the page.
+std::unique_ptr<BoardTransport> MakeBoardTransport(const std::string& address);
+
+} // namespace voltrix::app
