@@ -6,17 +6,20 @@
 namespace voltrix::app {
 
 void GamePointer::Press(glm::vec2 screen) {
+  if (!_heard) return;
   _last = screen;
   _gestureOnVideo = _videoInput.OnPress(_engine, screen);
   if (!_gestureOnVideo) _input.Press(screen);
 }
 
 void GamePointer::Move(glm::vec2 screen) {
+  if (!_heard) return;
   _last = screen;
   if (!_gestureOnVideo) _input.Move(screen);
 }
 
 void GamePointer::Release(glm::vec2 screen) {
+  if (!_heard) return;
   _last = screen;
   if (!_gestureOnVideo) {
     _input.Release(screen);

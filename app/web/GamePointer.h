@@ -30,12 +30,16 @@ public:
   // Where the pointer was last, the engine's screen pixels.
   glm::vec2 Last() const { return _last; }
 
+  // While a replay plays, the recorded pointer is the only one: from here on this one is not heard.
+  void StopHearing() { _heard = false; }
+
 private:
   FrameInput& _input;
   vx::Engine& _engine;
   VideoAdInput _videoInput;
   glm::vec2 _last{0.0f};
   bool _gestureOnVideo = false; // the held pointer went down on the video overlay
+  bool _heard = true;
 };
 
 } // namespace voltrix::app

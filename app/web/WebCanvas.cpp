@@ -25,11 +25,42 @@ EM_JS(void, voltrix_safe_area, (const char* selector, float* insets), {
   const sides = ["paddingTop", "paddingRight", "paddingBottom", "paddingLeft"];
   for (let i = 0; i < 4; ++i) HEAPF32[(insets >> 2) + i] = style ? (parseFloat(style[sides[i]]) || 0) : 0;
 });
+
+// Whether the canvas may have moved or changed size since the last call (true the first time). Reading the
+// layout costs the page a good part of a frame, so it is read again only after the browser says that
+// something changed: the window or the visual viewport resized or scrolled, the canvas itself resized, or
+// the device pixel ratio changed (a zoom, another screen).
+EM_JS(bool, voltrix_take_layout_change, (const char* selector), {
+  if (!Module.voltrixLayout) {
+    const layout = (Module.voltrixLayout = { changed: true });
+    const mark = () => (layout.changed = true);
+    for (const name of ["resize", "orientationchange"]) window.addEventListener(name, mark);
+    window.addEventListener("scroll", mark, true);
+    if (window.visualViewport) {
+      window.visualViewport.addEventListener("resize", mark);
+      window.visualViewport.addEventListener("scroll", mark);
+    }
+    const canvas = document.querySelector(UTF8ToString(selector));
+    if (canvas && typeof ResizeObserver === "function") new ResizeObserver(mark).observe(canvas);
+    // A query of the present ratio, asked again each time it stops matching.
+    const watchRatio = () => {
+      matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
+        mark();
+        watchRatio();
+      }, { once: true });
+    };
+    watchRatio();
+  }
+  const changed = Module.voltrixLayout.changed;
+  Module.voltrixLayout.changed = false;
+  return changed;
+});
 // clang-format on
 
 } // namespace
 
 bool WebCanvas::Fit() {
+  if (!voltrix_take_layout_change(kSelector)) return false;
   double cssWidth = 0.0;
   double cssHeight = 0.0;
   emscripten_get_element_css_size(kSelector, &cssWidth, &cssHeight);

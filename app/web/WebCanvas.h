@@ -15,7 +15,8 @@ public:
   static constexpr const char* kSelector = "#canvas";
   static constexpr const char* kSafeAreaSelector = "#safe-area";
 
-  // Matches the drawing buffer to the canvas's laid-out size and reads the safe area; true when either changed.
+  // Matches the drawing buffer to the canvas's laid-out size and reads the safe area, when the browser has
+  // reported a change of layout since the last call; true when either changed.
   bool Fit();
   glm::ivec2 Size() const { return _size; } // framebuffer pixels
   // The safe area of the canvas, framebuffer pixels.

@@ -1,5 +1,6 @@
-// voltrix in a browser: the page passes its address's arguments (see index.html); the game runs on the
-// page's canvas until the page closes. main makes the game (the renderer's shaders and glyphs take a
+// voltrix in a browser: the page passes its address's arguments (see index.html), having fetched the files
+// they name (--script, --replay) into the file system; the game runs on the page's canvas until the page
+// closes. main makes the game (the renderer's shaders and glyphs take a
 // while) as the page's worker still synthesises the sound clips; the game boots once they are in place.
 
 #include <emscripten/emscripten.h>
@@ -23,6 +24,8 @@
 #include "app/web/OpenAlAudioDevice.h"
 #include "app/web/WebCanvas.h"
 #include "app/web/WebRun.h"
+#include "app/headless/Script.h"
+#include "app/replay/ReplaySession.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/ContentError.h"
 
@@ -81,11 +84,11 @@ void MakeWebGl2Current() {
 // closes. Members in the order they are made; the GL context is current before the run makes its renderer.
 class WebGame {
 public:
-  explicit WebGame(const Options& options)
+  WebGame(const Options& options, std::optional<Script> script, std::optional<Replay> replay)
       : _host(options, BrowserLocales(), std::make_unique<LocalStorageSettingsStore>()),
         _font(ReadFontFile(FontFile(options))), _samples(options.samples), _audio(InstallAudio(options.mute)),
         _run(
-            options, _host, [this] { return MakeRenderer(); }, *_audio) {}
+            options, _host, std::move(script), std::move(replay), [this] { return MakeRenderer(); }, *_audio) {}
 
   WebRun& Run() { return _run; }
 
@@ -128,11 +131,17 @@ template <typename Step> int ReportingFaults(Step step) {
   }
 }
 
-int Start(const Options& options) {
-  return ReportingFaults([&options] {
+// Exit code 2, as the headless runner's: a script or replay that cannot be read (said on stderr).
+int Start(const Options& given) {
+  Options options = given;
+  std::optional<Replay> replay;
+  if (!PrepareReplayOptions(options, replay)) return 2;
+  std::optional<Script> script;
+  if (!Script::LoadIfGiven(options.scriptFile, script)) return 2;
+  return ReportingFaults([&] {
     MakeWebGl2Current();
     static std::unique_ptr<WebGame> game; // lives as long as the page
-    game = std::make_unique<WebGame>(options);
+    game = std::make_unique<WebGame>(options, std::move(script), std::move(replay));
     g_game = game.get();
     voltrix_boot_with_sound_clips();
   });
@@ -164,9 +173,10 @@ EMSCRIPTEN_KEEPALIVE const float* voltrix_locate(const char* path) {
   return point;
 }
 
-// The frames since the last reset: count, engine ms, whole-frame ms, longest frame ms, interval ms (sums).
+// The frames since the last reset: count, engine ms, whole-frame ms, longest frame ms, interval ms, seconds
+// played (sums).
 EMSCRIPTEN_KEEPALIVE const double* voltrix_frame_times() {
-  static double times[5];
+  static double times[6];
   if (voltrix::app::g_game == nullptr) return nullptr;
   const voltrix::app::FrameTimes& t = voltrix::app::g_game->Run().Times();
   times[0] = t.frames;
@@ -174,6 +184,7 @@ EMSCRIPTEN_KEEPALIVE const double* voltrix_frame_times() {
   times[2] = t.frameMilliseconds;
   times[3] = t.longestFrameMilliseconds;
   times[4] = t.intervalMilliseconds;
+  times[5] = t.playedSeconds;
   return times;
 }
 

@@ -30,16 +30,24 @@ EM_JS(bool, voltrix_vibrate, (int milliseconds), {
   if (typeof navigator.vibrate !== "function") return false;
   return navigator.vibrate(milliseconds);
 });
+// What the page's tests and tools wait for: the run is over, with the headless runner's exit code.
+EM_JS(void, voltrix_run_ended, (int exitCode), { window.voltrixRunEnded = exitCode; });
 // clang-format on
 
 } // namespace
 
-WebRun::WebRun(const Options& options, GameHost& host, RendererFactory makeRenderer, OpenAlAudioDevice& audio)
-    : _options(options), _host(host), _driver(options, host, std::nullopt, std::nullopt), _controls(_driver.Input()),
-      _makeRenderer(std::move(makeRenderer)), _renderer(_makeRenderer()), _audio(audio),
+WebRun::WebRun(const Options& options, GameHost& host, std::optional<Script> script, std::optional<Replay> replay,
+               RendererFactory makeRenderer, OpenAlAudioDevice& audio)
+    : _options(options), _host(host), _makeRenderer(std::move(makeRenderer)), _renderer(_makeRenderer()),
+      _driver(options, host, std::move(script), std::move(replay)), _controls(_driver.Input()), _audio(audio),
       _pointer(_driver.Input(), host.Engine(), host.Engine().Ads()), _router(_pointer),
       _input(_canvas, _router, [this] { _audio.Start(); }), _overlay(host.Engine().Ads(), host.Engine().Strings()) {
-  host.Engine().Ads().SetVideoSeconds(kVideoSeconds);
+  RouteOutcomesThrough(_driver.Input());
+  _driver.ActOn(*this);
+  if (_driver.Replaying())
+    _pointer.StopHearing();
+  else
+    host.Engine().Ads().SetVideoSeconds(kVideoSeconds); // a replay's videos last as long as they did
   PrepareRenderer();
   vx::Device::SetVibrator([this] { Vibrate(); });
   FitViewport();
@@ -57,8 +65,11 @@ void WebRun::Start() {
   // Before the first frame: a fault thrown from a frame callback would not reach the page's message.
   _host.CheckContent();
   emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKeyDown);
-  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKeyUp);
+  // A replay plays the recorded keys and pads: the live ones are not heard meanwhile.
+  if (!_driver.Replaying()) {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKeyDown);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKeyUp);
+  }
   emscripten_set_webglcontextlost_callback(WebCanvas::kSelector, this, EM_FALSE, OnContextLost);
   emscripten_set_webglcontextrestored_callback(WebCanvas::kSelector, this, EM_FALSE, OnContextRestored);
   emscripten_request_animation_frame_loop(OnAnimationFrame, this);
@@ -149,7 +160,10 @@ EM_BOOL WebRun::OnKeyUp(int, const EmscriptenKeyboardEvent* event, void* run) {
 }
 
 bool WebRun::Frame(double nowMilliseconds) {
-  if (Finished()) return false;
+  if (Finished()) {
+    End();
+    return false;
+  }
   if (_renderer == nullptr) return true; // until the GL context is back
   // Lost since the last frame, and its event not yet here.
   if (emscripten_is_webgl_context_lost(emscripten_webgl_get_current_context())) {
@@ -163,8 +177,14 @@ bool WebRun::Frame(double nowMilliseconds) {
   const float delta = std::clamp(static_cast<float>(interval / 1000.0), 0.0f, FramePacer::kMaxFrameSeconds);
 
   vx::Engine& engine = _host.Engine();
-  _gamepad.Poll(_controls);
-  if (!_driver.Frame(delta)) return false;
+  if (!_driver.Replaying()) _gamepad.Poll(_controls);
+  // The engine's share is the driver's frame alone, as the headless runner's: the page's own work (its
+  // layout read, the pads) and the drawing are around it.
+  const double engineStarted = emscripten_get_now();
+  if (!_driver.Frame(delta)) {
+    End();
+    return false;
+  }
   const double engineDone = emscripten_get_now();
   _renderer->Shake().Advance(_driver.LastDelta());
   _renderer->Draw(engine, 0, _canvas.Size(), _viewport);
@@ -172,7 +192,7 @@ bool WebRun::Frame(double nowMilliseconds) {
   // compositing included: the scene's resolution adapts to it.
   _renderer->ObserveFrame(static_cast<float>(interval / 1000.0), kDisplayPeriodSeconds);
   const double done = emscripten_get_now();
-  _times.Add(engineDone - started, done - started, interval);
+  _times.Add(engineDone - engineStarted, done - started, interval, delta);
   return true;
 }
 
@@ -215,8 +235,19 @@ void WebRun::OnBack() {
 }
 
 bool WebRun::Finished() const {
-  return RunIsOver(_options, _driver.Frames(), _driver.Now(), std::nullopt);
+  return _quit || RunIsOver(_options, _driver.Frames(), _driver.Now(), std::nullopt);
 }
+
+// Once, after the last frame: the record written, a replay's parting reported.
+void WebRun::End() {
+  voltrix_run_ended(_driver.Finish());
+}
+
+void WebRun::Press(float x, float y) { _pointer.Press({x, y}); }
+
+void WebRun::Move(float x, float y) { _pointer.Move({x, y}); }
+
+void WebRun::Release() { _pointer.Release(_pointer.Last()); }
 
 void WebRun::Vibrate() {
   if (!voltrix_vibrate(kVibrationMilliseconds) && _renderer != nullptr) _renderer->Shake().Start();

@@ -7,7 +7,10 @@
 // keys and a game pad (the Gamepad API) steer and press buttons as in the window (DesktopControls).
 // A lost WebGL context (the browser reclaiming the GPU) pauses the game as the background does; when it
 // comes back, every GL object is made again by a new renderer and the frames go on.
-// --seconds/--frames end the loop; the page stays as it was drawn last.
+// A script, the bot (--autoplay) and a replay drive the page as they drive the window: their pointer meets
+// the video overlay as the player's does, and while a replay plays the live input is not heard.
+// --seconds/--frames, a played-out replay and a script's quit end the loop; the page stays as it was drawn
+// last, and says how the run ended (window.voltrixRunEnded, the exit code the headless runner would give).
 
 #include <emscripten/html5.h>
 
@@ -20,6 +23,9 @@
 #include "app/core/GameHost.h"
 #include "app/core/Options.h"
 #include "app/core/FrameDriver.h"
+#include "app/headless/Script.h"
+#include "app/headless/ScriptTarget.h"
+#include "app/replay/Replay.h"
 #include "app/render/Renderer.h"
 #include "app/render/VideoAdOverlay.h"
 #include "app/render/Viewport.h"
@@ -34,14 +40,15 @@
 
 namespace voltrix::app {
 
-class WebRun {
+class WebRun final : public ScriptTarget {
 public:
   // Makes a renderer on the current GL context: at the start, and again when a lost context is back.
   using RendererFactory = std::function<std::unique_ptr<Renderer>()>;
 
   // Everything passed in outlives the run; so does the run itself once started (the browser calls it back).
-  WebRun(const Options& options, GameHost& host, RendererFactory makeRenderer, OpenAlAudioDevice& audio);
-  ~WebRun();
+  WebRun(const Options& options, GameHost& host, std::optional<Script> script, std::optional<Replay> replay,
+         RendererFactory makeRenderer, OpenAlAudioDevice& audio);
+  ~WebRun() override;
   WebRun(const WebRun&) = delete;
   WebRun& operator=(const WebRun&) = delete;
 
@@ -53,6 +60,12 @@ public:
 
   const FrameTimes& Times() const { return _times; }
   void ResetTimes() { _times = {}; }
+
+  // The script's and the bot's pointer, in the engine's screen pixels.
+  void Press(float x, float y) override;
+  void Move(float x, float y) override;
+  void Release() override;
+  void Quit() override { _quit = true; }
 
 private:
   static EM_BOOL OnAnimationFrame(double nowMilliseconds, void* run);
@@ -72,16 +85,18 @@ private:
   void PrepareRenderer();
   void OnBack();
   bool Finished() const;
+  void End();
   void Vibrate();
 
   Options _options;
   GameHost& _host;
+  RendererFactory _makeRenderer;
+  // Made before the driver, so that what it logs as it starts stays out of the run's trace, as in the window.
+  std::unique_ptr<Renderer> _renderer; // none while the GL context is lost
   FrameDriver _driver; // the page's frame, as the window's and the headless runner's; keys and pads go in
                        // through its FrameInput, as in the window
   DesktopControls _controls;
   WebGamepad _gamepad;
-  RendererFactory _makeRenderer;
-  std::unique_ptr<Renderer> _renderer; // none while the GL context is lost
   OpenAlAudioDevice& _audio;
   WebCanvas _canvas;
   GamePointer _pointer;
@@ -92,6 +107,7 @@ private:
   FrameTimes _times;
   std::optional<double> _previousFrame; // the browser's frame clock, milliseconds; none after a pause
   bool _hidden = false;
+  bool _quit = false; // the script quit
 };
 
 } // namespace voltrix::app

@@ -17,7 +17,7 @@ const kClips = ["00_Battery", "01_Booster", "02_Buttons", "03_Lose", "04_Voltrix
 // WAV at 22050 Hz behind a 44-byte header).
 async function clipSeconds(page) {
   return page.evaluate(() => {
-    const folder = "/assets/Audio/SFX";
+    const folder = "/generated/Audio/SFX";
     const seconds = {};
     for (const name of Module.FS.readdir(folder))
       if (name.endsWith(".wav")) seconds[name.slice(0, -4)] = (Module.FS.stat(folder + "/" + name).size - 44) / 2 / 22050;
