@@ -44,7 +44,7 @@ EM_JS(bool, voltrix_take_layout_change, (const char* selector), {
     if (canvas && typeof ResizeObserver === "function") new ResizeObserver(mark).observe(canvas);
     // A query of the present ratio, asked again each time it stops matching.
     const watchRatio = () => {
-      matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
+      matchMedia("(resolution: " + window.devicePixelRatio + "dppx)").addEventListener("change", () => {
         mark();
         watchRatio();
       }, { once: true });
