@@ -18,6 +18,10 @@ constexpr float kFarShift = 0.04f;
 constexpr float kNearColumns = 6.0f;
 constexpr float kNearShift = 0.1f;
 constexpr float kTowerBand = 0.2f; // the towers stand in this much of the viewport's height above the horizon
+// The tallest tower of each row, and the least height of any: parts of the viewport's height, as kTowerBand.
+constexpr float kFarTallest = 0.09f;
+constexpr float kNearTallest = 0.14f;
+constexpr float kLeastTowerHeight = 0.015f;
 // The pan the baked towers reach either way before they are baked again around the camera's new place:
 // wider than the road, so a run bakes them once.
 constexpr float kPanReach = 8.0f; // world units
@@ -58,7 +62,7 @@ float Hash(vec2 p) {
 float Row(float x, float above, float columns, float pan, float seed, float tallest, out vec2 cell) {
   float u = x * columns + pan;
   float column = floor(u);
-  float height = 0.015 + tallest * pow(Hash(vec2(column, seed)), 1.6);
+  float height = LEAST_TOWER_HEIGHT + tallest * pow(Hash(vec2(column, seed)), 1.6);
   float width = 0.55 + 0.4 * Hash(vec2(column, seed + 5.0));
   float inside = step(abs(fract(u) - 0.5) * 2.0, width) * step(above, height);
   cell = vec2(fract(u), above / max(height, 1e-3));
@@ -90,8 +94,8 @@ bool InTowerBand(float above) { return above >= 0.0 && above < TOWER_BAND; }
 // What covers a pixel of the band: the far row, the near row, a lit window of the near row.
 vec3 Towers(float x, float above, float pan) {
   vec2 cell;
-  float far = Row(x, above, FAR_COLUMNS, pan * FAR_SHIFT, 3.0, 0.09, cell);
-  float near = Row(x, above, NEAR_COLUMNS, pan * NEAR_SHIFT, 11.0, 0.14, cell);
+  float far = Row(x, above, FAR_COLUMNS, pan * FAR_SHIFT, 3.0, FAR_TALLEST, cell);
+  float near = Row(x, above, NEAR_COLUMNS, pan * NEAR_SHIFT, 11.0, NEAR_TALLEST, cell);
   // Lit windows in a grid on the near towers, some dark.
   vec2 window = vec2(cell.x * 5.0, above * 140.0);
   float lit = step(0.6, Hash(floor(window) + floor(x * NEAR_COLUMNS + pan * NEAR_SHIFT) * 17.0)) *
@@ -134,6 +138,34 @@ void main() {
   vec2 pixel = Pixel();
   float above = Above(pixel);
   fragColor = InTowerBand(above) ? vec4(Towers(X(pixel), above, uPan), 1.0) : vec4(0.0, 0.0, 0.0, 1.0);
+}
+)";
+
+// The sky with the far row of towers over it, over the band's rows and the columns beyond the viewport's
+// sides, at the pan baked: copied at the far row's offset for the pan, it is the band wherever the near row
+// does not stand.
+const char* kFarBandMain = R"(
+void main() {
+  vec2 pixel = Pixel();
+  float above = Above(pixel);
+  vec2 cell;
+  float far = InTowerBand(above) ? Row(X(pixel), above, FAR_COLUMNS, uPan * FAR_SHIFT, 3.0, FAR_TALLEST, cell) : 0.0;
+  fragColor = vec4(OverTowers(Sky(above, pixel), vec3(far, 0.0, 0.0)), 1.0);
+}
+)";
+
+// The near row of towers alone, from the baked coverage at the near row's offset: a near tower hides
+// the sky and the far row behind it whole, so its pixels are its own colour and its lit windows, and the
+// pixels between towers are left as they are.
+const char* kNearTowersMain = R"(
+uniform sampler2D uTowerCoverage;
+uniform int uFirstRow;  // the viewport's row that the coverage's first row shows
+uniform int uOffset;    // columns into the coverage of the viewport's column 0, for the near row
+void main() {
+  ivec2 pixel = ivec2(Pixel());
+  vec2 near = texelFetch(uTowerCoverage, ivec2(pixel.x + uOffset, pixel.y - uFirstRow), 0).gb;
+  if (near.x < 0.5) discard;
+  fragColor = vec4(OverTowers(vec3(0.0), vec3(0.0, near)), 1.0);
 }
 )";
 
@@ -180,7 +212,9 @@ std::string GlslFloat(float value) {
 std::string PictureSource(const char* main) {
   return std::string("#version 300 es\nprecision highp float;\n") + "#define FAR_COLUMNS " + GlslFloat(kFarColumns) +
          "\n#define FAR_SHIFT " + GlslFloat(kFarShift) + "\n#define NEAR_COLUMNS " + GlslFloat(kNearColumns) +
-         "\n#define NEAR_SHIFT " + GlslFloat(kNearShift) + "\n#define TOWER_BAND " + GlslFloat(kTowerBand) + "\n" +
+         "\n#define NEAR_SHIFT " + GlslFloat(kNearShift) + "\n#define TOWER_BAND " + GlslFloat(kTowerBand) +
+         "\n#define FAR_TALLEST " + GlslFloat(kFarTallest) + "\n#define NEAR_TALLEST " + GlslFloat(kNearTallest) +
+         "\n#define LEAST_TOWER_HEIGHT " + GlslFloat(kLeastTowerHeight) + "\n" +
          kPicture + main;
 }
 
@@ -202,12 +236,12 @@ float ShiftPixels(float pan, float shift, float columns, int height) {
   return pan * shift * static_cast<float>(height) / (2.0f * columns);
 }
 
-// The viewport's rows (bottom-up) that may show towers: from the horizon up by the band's height, a row
-// more either way for the rounding.
-glm::ivec2 BandRows(float horizon, int height) {
+// The viewport's rows (bottom-up) that may show towers `reach` high: from the horizon up by `reach` (a part
+// of the viewport's height, as kTowerBand), a row more either way for the rounding.
+glm::ivec2 BandRows(float horizon, int height, float reach = kTowerBand) {
   const float h = static_cast<float>(height);
   const int first = std::clamp(static_cast<int>(std::floor((horizon + 1.0f) * 0.5f * h)) - 1, 0, height);
-  const int end = std::clamp(static_cast<int>(std::ceil((horizon + kTowerBand + 1.0f) * 0.5f * h)) + 1, first, height);
+  const int end = std::clamp(static_cast<int>(std::ceil((horizon + reach + 1.0f) * 0.5f * h)) + 1, first, height);
   return {first, end - first};
 }
 
@@ -259,12 +293,18 @@ BackdropPass::BackdropPass(DrawCalls& draws)
     : _draws(draws), _sky("backdrop sky", kVertex, PictureSource(kSkyMain).c_str()),
       _towers("backdrop towers", kVertex, PictureSource(kTowersMain).c_str()),
       _withTowers("backdrop with towers", kVertex, PictureSource(kWithTowersMain).c_str()),
+      _farBand("backdrop far band", kVertex, PictureSource(kFarBandMain).c_str()),
+      _nearTowers("backdrop near towers", kVertex, PictureSource(kNearTowersMain).c_str()),
       _copy("backdrop copy", kVertex, kCopyFragment), _vertexArray(MakeVertexArray()),
       _copyOrigin(_copy.Uniform("uOrigin")), _copyMix(_copy.Uniform("uMix")),
       _bandOrigin(_withTowers.Uniform("uOrigin")), _bandFirstRow(_withTowers.Uniform("uFirstRow")),
       _bandOffsets(_withTowers.Uniform("uOffsets")), _bandFar(_withTowers.Uniform("uFar")),
       _bandNear(_withTowers.Uniform("uNear")), _bandWindows(_withTowers.Uniform("uWindows")),
-      _bandMix(_withTowers.Uniform("uMix")), _towerTexture(MakeTexture()), _towerTarget(MakeFramebuffer()) {
+      _bandMix(_withTowers.Uniform("uMix")), _nearOrigin(_nearTowers.Uniform("uOrigin")),
+      _nearFirstRow(_nearTowers.Uniform("uFirstRow")), _nearOffset(_nearTowers.Uniform("uOffset")),
+      _nearColor(_nearTowers.Uniform("uNear")), _nearWindows(_nearTowers.Uniform("uWindows")),
+      _towerTexture(MakeTexture()), _towerTarget(MakeFramebuffer()), _farBandTexture(MakeTexture()),
+      _farBandTarget(MakeFramebuffer()) {
   for (BakedSky& sky : _skies) {
     sky.texture = MakeTexture();
     sky.target = MakeFramebuffer();
@@ -276,6 +316,8 @@ BackdropPass::BackdropPass(DrawCalls& draws)
   glUniform1i(_withTowers.Uniform("uSky"), 0);
   glUniform1i(_withTowers.Uniform("uTowerCoverage"), 1);
   glUniform1i(_withTowers.Uniform("uSkyTo"), 2);
+  _nearTowers.Use();
+  glUniform1i(_nearTowers.Uniform("uTowerCoverage"), 1);
 }
 
 void BackdropPass::Draw(const RenderLook& look, const MoodEase& ease, float horizon, float pan,
@@ -300,11 +342,18 @@ void BackdropPass::Draw(const RenderLook& look, const MoodEase& ease, float hori
   const int from = SkyOf(look, easing ? ease.from : look.mood, -1);
   const int to = easing ? SkyOf(look, ease.to, from) : from;
   const float mix = easing ? ease.progress : 0.0f;
-  if (easing || multisampled)
+  if (easing || multisampled) {
     DrawSkies(from, to, mix, viewport);
-  else
-    CopySkyByBlit(from, viewport);
-  DrawTowers(look, pan, from, to, mix, viewport);
+    DrawTowers(look, pan, from, to, mix, viewport);
+    return;
+  }
+  // A steady look into a plain framebuffer: the sky and the band of the far row are memory copies, and
+  // only the near row's pixels are drawn.
+  CopySkyByBlit(from, viewport);
+  if (_band.rows <= 0) return; // the horizon is off screen
+  if (!FarBandIsBaked(from)) BakeFarBand(look, from);
+  CopyFarBandByBlit(pan, viewport);
+  DrawNearTowers(look, pan, viewport);
 }
 
 void BackdropPass::SetSkyUniforms(const ShaderProgram& program, const RenderLook& look, float horizon, glm::vec2 pixels,
@@ -383,18 +432,74 @@ void BackdropPass::BakeTowers(const RenderLook& look, float horizon, float pan, 
     _draws.Arrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
   });
-  _band = {size, horizon, rows.x, rows.y, margin, pan};
+  const int nearRows = BandRows(horizon, size.y, std::min(kLeastTowerHeight + kNearTallest, kTowerBand)).y;
+  _band = {size, horizon, rows.x, rows.y, nearRows, margin, pan};
   _towersBaked = true;
   ++_towerBakes;
+}
+
+int BackdropPass::BandOffset(float pan, float shift, float columns) const {
+  return _band.margin + static_cast<int>(std::lround(ShiftPixels(pan - _band.bakedPan, shift, columns, _band.size.y)));
+}
+
+bool BackdropPass::FarBandIsBaked(int sky) const {
+  return _farBandTowerBake == _towerBakes && Near(_farBandMood, _skies[sky].mood);
+}
+
+void BackdropPass::BakeFarBand(const RenderLook& look, int sky) {
+  const glm::ivec2 bakedSize(_band.size.x + 2 * _band.margin, _band.rows);
+  if (bakedSize != _farBandSize) {
+    Allocate(_farBandTexture, _farBandTarget, bakedSize);
+    _farBandSize = bakedSize;
+  }
+  RenderLook moodLook = look;
+  moodLook.mood = _skies[sky].mood;
+  DrawInto(_farBandTarget, bakedSize, [&] {
+    // The band's texel (i, j) is the viewport's pixel (i - margin, j + first row) at the pan baked.
+    SetSkyUniforms(_farBand, moodLook, _band.horizon, glm::vec2(_band.size),
+                   glm::vec2(static_cast<float>(_band.margin), static_cast<float>(-_band.firstRow)));
+    glUniform1f(_farBand.Uniform("uPan"), _band.bakedPan);
+    glBindVertexArray(_vertexArray.Name());
+    _draws.Arrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+  });
+  _farBandMood = _skies[sky].mood;
+  _farBandTowerBake = _towerBakes;
+}
+
+void BackdropPass::CopyFarBandByBlit(float pan, const GLint (&viewport)[4]) const {
+  const int x = BandOffset(pan, kFarShift, kFarColumns);
+  const int y = viewport[1] + _band.firstRow;
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _farBandTarget.Name());
+  glBlitFramebuffer(x, 0, x + viewport[2], _band.rows, viewport[0], y, viewport[0] + viewport[2], y + _band.rows,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+}
+
+void BackdropPass::DrawNearTowers(const RenderLook& look, float pan, const GLint (&viewport)[4]) {
+  _nearTowers.Use();
+  glUniform2f(_nearOrigin, static_cast<float>(viewport[0]), static_cast<float>(viewport[1]));
+  glUniform1i(_nearFirstRow, _band.firstRow);
+  glUniform1i(_nearOffset, BandOffset(pan, kNearShift, kNearColumns));
+  glUniform3fv(_nearColor, 1, &look.skylineNear.x);
+  glUniform3fv(_nearWindows, 1, &look.mood.windows.x);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, _towerTexture.Name());
+  glActiveTexture(GL_TEXTURE0);
+  // Only the rows the near row may reach are drawn.
+  glViewport(viewport[0], viewport[1] + _band.firstRow, viewport[2], _band.nearRows);
+  glBindVertexArray(_vertexArray.Name());
+  _draws.Arrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
 void BackdropPass::DrawTowers(const RenderLook& look, float pan, int from, int to, float mix,
                               const GLint (&viewport)[4]) {
   if (_band.rows <= 0) return; // the horizon is off screen
-  const float moved = pan - _band.bakedPan;
-  const auto offset = [&](float shift, float columns) {
-    return _band.margin + static_cast<int>(std::lround(ShiftPixels(moved, shift, columns, _band.size.y)));
-  };
+  const auto offset = [&](float shift, float columns) { return BandOffset(pan, shift, columns); };
   _withTowers.Use();
   glUniform2f(_bandOrigin, static_cast<float>(viewport[0]), static_cast<float>(viewport[1]));
   glUniform1i(_bandFirstRow, _band.firstRow);

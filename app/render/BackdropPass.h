@@ -25,9 +25,12 @@ public:
   // again when the viewport's size or the horizon change), an ease between two moods drawn as the mix of
   // their two skies; and the band of towers, which alone moves with the pan, wider than the viewport and
   // made again only when the size or the horizon change or the pan leaves what it holds. So a camera that
-  // follows the robot across the road costs two copies a frame, not a picture.
-  // `multisampled`: whether the bound framebuffer is. A plain one gets the sky as a framebuffer blit (a
-  // memory copy); a multisampled one, which GLES 3 cannot blit into, as a full-viewport draw.
+  // follows the robot across the road costs copies a frame, not a picture.
+  // `multisampled`: whether the bound framebuffer is. A plain one, in a steady look, gets the sky and the
+  // band of the far row over it (baked with the towers) as framebuffer blits, memory copies, and only the
+  // near row's own pixels drawn over them: a software rasteriser pays for every pixel it shades. A
+  // multisampled one, which GLES 3 cannot blit into, and any frame of an ease, get the sky as a
+  // full-viewport draw and the band composed from the baked pictures.
   void Draw(const RenderLook& look, const MoodEase& ease, float horizon, float pan, glm::vec2 viewportPixels,
             bool multisampled);
 
@@ -45,6 +48,7 @@ private:
     float horizon = 0.0f;
     int firstRow = 0;
     int rows = 0;
+    int nearRows = 0;      // of them, from the first, those the near row may reach
     int margin = 0;        // columns baked on either side of the viewport
     float bakedPan = 0.0f; // world units
   };
@@ -65,7 +69,14 @@ private:
   int SkyOf(const RenderLook& look, const Mood& mood, int keep);
   bool TowersAreBaked(float horizon, float pan, glm::ivec2 size) const;
   void BakeTowers(const RenderLook& look, float horizon, float pan, glm::ivec2 size);
+  // Columns into the baked band of the viewport's column 0, for a row that `shift`s as given, at `pan`.
+  int BandOffset(float pan, float shift, float columns) const;
   void DrawTowers(const RenderLook& look, float pan, int from, int to, float mix, const GLint (&viewport)[4]);
+  // The band of the sky with the far row over it, baked at the towers' pan from the sky in place `sky`.
+  bool FarBandIsBaked(int sky) const;
+  void BakeFarBand(const RenderLook& look, int sky);
+  void CopyFarBandByBlit(float pan, const GLint (&viewport)[4]) const;
+  void DrawNearTowers(const RenderLook& look, float pan, const GLint (&viewport)[4]);
   // The sky of place `from` mixed towards that of place `to` by `mix`, drawn over the viewport.
   void DrawSkies(int from, int to, float mix, const GLint (&viewport)[4]);
   void CopySkyByBlit(int sky, const GLint (&viewport)[4]) const;
@@ -75,12 +86,20 @@ private:
   ShaderProgram _sky;                    // the sky without towers, into its texture
   ShaderProgram _towers;                 // the band of towers' coverage, into its texture
   ShaderProgram _withTowers;             // the baked sky with the baked towers over it, at the pan's offsets
+  ShaderProgram _farBand;                // the sky with the far row over it, into its band's texture
+  ShaderProgram _nearTowers;             // the near row alone, from the baked coverage
   ShaderProgram _copy;                   // the baked sky, pixel for pixel
   GlVertexArray _vertexArray;
   GLint _copyOrigin, _copyMix, _bandOrigin, _bandFirstRow, _bandOffsets, _bandFar, _bandNear, _bandWindows, _bandMix;
+  GLint _nearOrigin, _nearFirstRow, _nearOffset, _nearColor, _nearWindows;
   BakedSky _skies[2];
   GlTexture _towerTexture;
   GlFramebuffer _towerTarget;
+  GlTexture _farBandTexture;
+  GlFramebuffer _farBandTarget;
+  glm::ivec2 _farBandSize{0};
+  Mood _farBandMood{};        // of the sky it was baked over
+  int _farBandTowerBake = -1; // the towers' bake it was baked for (a count of _towerBakes)
   glm::ivec2 _skySize{0};
   float _skyHorizon = 0.0f;
   TowerBand _band{};
