@@ -48,17 +48,21 @@ vec3 Fogged(vec3 color, float distance) {
 }
 )";
 
-// The usual program: the diffuse light per vertex (exact on flat faces, smooth enough on round ones).
+// The usual program: the diffuse light per vertex (exact on flat faces, smooth enough on round ones), and
+// of the rest what is linear over a face: the normal's and the sun's dot products with the way to the
+// camera before it is made unit length, so that a pixel needs the way's length and two scalars, not two
+// unit vectors.
 const char* kVertex = R"(
 out vec3 vToCamera;
-out vec3 vNormal;
+out vec3 vDots; // x: the normal's with the way to the camera; y: its with the way to the sun; z: the two ways'
 out vec4 vDiffuse; // rgb: the surface in the sun's and the sky's light; a: the highlight's strength
 flat out vec2 vRimAlpha; // x: the rim's strength; y: the colour's alpha
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vToCamera = uCameraPosition - world.xyz;
+  vec3 toCamera = uCameraPosition - world.xyz;
+  vToCamera = toCamera;
   vec3 n = normalize(aNormalMatrix * aNormal);
-  vNormal = n;
+  vDots = vec3(dot(n, toCamera), dot(n, -uLightDirection), dot(toCamera, -uLightDirection));
   bool lit = aShade.a > 0.5;
   vDiffuse = lit ? vec4(Diffuse(n, aColor.rgb, aShade.rgb), uSpecular * step(0.0, dot(n, -uLightDirection)))
                  : vec4(aColor.rgb, 0.0);
@@ -67,10 +71,12 @@ void main() {
 }
 )";
 
-// Per pixel: the highlight and the rim, which follow the way to the camera, and the fog.
+// Per pixel: the highlight and the rim, which follow the way to the camera, and the fog. With v the unit
+// way to the camera and s the sun's (both unit), the half-way vector is (v + s) / |v + s| and
+// |v + s|^2 = 2 + 2 v.s, so n.h = (n.v + n.s) / sqrt(2 + 2 v.s).
 const char* kFragment = R"(
 in vec3 vToCamera;
-in vec3 vNormal;
+in vec3 vDots;
 in vec4 vDiffuse;
 flat in vec2 vRimAlpha;
 out vec4 fragColor;
@@ -84,14 +90,14 @@ float Pow40(float x) {
   return x32 * x8;
 }
 void main() {
-  float distance = length(vToCamera);
-  vec3 v = vToCamera / max(distance, 1e-4);
-  // Unit on flat faces; on round ones a hair short between vertices, which the eye cannot tell. Only front
-  // faces come here (the pass culls the others), so the normal faces the camera.
-  vec3 n = vNormal;
-  vec3 h = normalize(v - uLightDirection);
-  float edge = 1.0 - max(dot(n, v), 0.0);
-  vec3 color = vDiffuse.rgb + uLightColor * (vDiffuse.a * Pow40(max(dot(n, h), 0.0))) +
+  float squared = max(dot(vToCamera, vToCamera), 1e-8);
+  float inverse = inversesqrt(squared);
+  float distance = squared * inverse;
+  // Only front faces come here (the pass culls the others), so the normal faces the camera.
+  float nv = vDots.x * inverse;
+  float nh = (nv + vDots.y) * inversesqrt(max(2.0 + 2.0 * vDots.z * inverse, 1e-8));
+  float edge = 1.0 - max(nv, 0.0);
+  vec3 color = vDiffuse.rgb + uLightColor * (vDiffuse.a * Pow40(max(nh, 0.0))) +
                uSkyAmbient * (vRimAlpha.x * edge * edge * edge);
   fragColor = vec4(Fogged(color, distance), vRimAlpha.y);
 }
