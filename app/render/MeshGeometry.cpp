@@ -15,6 +15,7 @@ struct Roundness {
 };
 constexpr Roundness kFull{32, 16};
 constexpr Roundness kCoarse{12, 6};
+constexpr Roundness kTiny{8, 4};
 constexpr float kRadius = 0.5f;
 
 class Builder {
@@ -32,6 +33,7 @@ public:
     Triangle(a, b, c);
     Triangle(a, c, d);
   }
+  std::size_t Count() const { return _geometry.vertices.size(); }
   MeshGeometry Take() { return std::move(_geometry); }
 
 private:
@@ -79,14 +81,18 @@ void Cap(Builder& b, int segments, float y, bool up) {
 
 MeshGeometry Cylinder(int segments) {
   Builder b;
+  // The side's vertices are shared by the segments either side of them (the normals are smooth around), so
+  // each is lit once.
+  const auto first = static_cast<std::uint16_t>(b.Count());
   for (int s = 0; s < segments; ++s) {
-    const glm::vec3 n0 = Around(s, segments, 1.0f, 0.0f);
-    const glm::vec3 n1 = Around(s + 1, segments, 1.0f, 0.0f);
-    const auto a = b.Vertex(Around(s, segments, kRadius, -0.5f), n0);
-    const auto c = b.Vertex(Around(s + 1, segments, kRadius, -0.5f), n1);
-    const auto d = b.Vertex(Around(s + 1, segments, kRadius, 0.5f), n1);
-    const auto e = b.Vertex(Around(s, segments, kRadius, 0.5f), n0);
-    b.Quad(a, e, d, c);
+    const glm::vec3 n = Around(s, segments, 1.0f, 0.0f);
+    b.Vertex(Around(s, segments, kRadius, -0.5f), n);
+    b.Vertex(Around(s, segments, kRadius, 0.5f), n);
+  }
+  for (int s = 0; s < segments; ++s) {
+    const auto a = static_cast<std::uint16_t>(first + 2 * s);
+    const auto c = static_cast<std::uint16_t>(first + 2 * ((s + 1) % segments));
+    b.Quad(a, static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(c + 1), c);
   }
   Cap(b, segments, 0.5f, true);
   Cap(b, segments, -0.5f, false);
@@ -153,7 +159,7 @@ MeshGeometry Quad() {
 } // namespace
 
 MeshGeometry BuildPrimitive(vx::PrimitiveMesh mesh, MeshDetail detail) {
-  const Roundness roundness = detail == MeshDetail::Full ? kFull : kCoarse;
+  const Roundness roundness = detail == MeshDetail::Full ? kFull : detail == MeshDetail::Coarse ? kCoarse : kTiny;
   switch (mesh) {
   case vx::PrimitiveMesh::Box: return Box();
   case vx::PrimitiveMesh::Cylinder: return Cylinder(roundness.segments);

@@ -22,10 +22,10 @@ struct MeshGeometry {
   std::vector<std::uint16_t> indices; // three per triangle
 };
 
-// How finely round meshes are cut: in full, or coarsely for those that show only a few pixels across (a
-// box and a quad are the same in both).
-enum class MeshDetail { Full, Coarse };
-inline constexpr MeshDetail kAllDetails[] = {MeshDetail::Full, MeshDetail::Coarse};
+// How finely round meshes are cut: in full, coarsely for those that show only a few dozen pixels across, and
+// more coarsely still for those of a dozen or so (a box and a quad are the same at every detail).
+enum class MeshDetail { Full, Coarse, Tiny };
+inline constexpr MeshDetail kAllDetails[] = {MeshDetail::Full, MeshDetail::Coarse, MeshDetail::Tiny};
 // Whether the mesh has a coarser cut at all.
 inline constexpr bool IsRound(vx::PrimitiveMesh mesh) {
   return mesh == vx::PrimitiveMesh::Cylinder || mesh == vx::PrimitiveMesh::Sphere || mesh == vx::PrimitiveMesh::Cone;

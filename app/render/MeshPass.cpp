@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 
 #include "app/render/CameraView.h"
 #include "app/render/DrawCalls.h"
@@ -26,16 +27,25 @@ constexpr GLuint kNormalMatrixLocation = 6; // three columns
 constexpr GLuint kColorLocation = 9;
 constexpr GLuint kShadeLocation = 10;
 
-// A round mesh less wide than this on the screen is drawn coarsely cut: its few pixels look the same, and
-// a far battery costs a tenth of the triangles.
+// A round mesh less wide than these on the screen is drawn coarsely cut: its few pixels look the same (its
+// outline strays from the round one by under a pixel), and a far battery costs a tenth of the triangles.
+// A software rasteriser pays for every triangle it sets up, more so once the world is drawn at fewer pixels.
 constexpr float kCoarseBelowPixels = 40.0f; // across its bounding sphere
+constexpr float kTinyBelowPixels = 16.0f;   // likewise
 
 // Instances of one group share a mesh, its detail and a winding: a mirroring scale turns the winding round.
+constexpr auto kDetails = static_cast<std::uint32_t>(std::size(kAllDetails));
 std::uint32_t GroupOf(vx::PrimitiveMesh mesh, MeshDetail detail, bool mirrored) {
-  return (static_cast<std::uint32_t>(mesh) * 2u + static_cast<std::uint32_t>(detail)) * 2u + (mirrored ? 1u : 0u);
+  return (static_cast<std::uint32_t>(mesh) * kDetails + static_cast<std::uint32_t>(detail)) * 2u + (mirrored ? 1u : 0u);
 }
-vx::PrimitiveMesh MeshOf(std::uint32_t group) { return static_cast<vx::PrimitiveMesh>(group / 4u); }
-MeshDetail DetailOf(std::uint32_t group) { return static_cast<MeshDetail>((group / 2u) % 2u); }
+vx::PrimitiveMesh MeshOf(std::uint32_t group) { return static_cast<vx::PrimitiveMesh>(group / 2u / kDetails); }
+MeshDetail DetailOf(std::uint32_t group) { return static_cast<MeshDetail>((group / 2u) % kDetails); }
+
+// The cut of `mesh` for a bounding sphere `pixels` wide on the screen.
+MeshDetail DetailFor(vx::PrimitiveMesh mesh, float pixels) {
+  if (!IsRound(mesh) || pixels >= kCoarseBelowPixels) return MeshDetail::Full;
+  return pixels >= kTinyBelowPixels ? MeshDetail::Coarse : MeshDetail::Tiny;
+}
 bool IsMirrored(std::uint32_t group) { return (group & 1u) != 0u; }
 
 } // namespace
@@ -79,10 +89,10 @@ void MeshPass::Draw(const vx::RenderScene& scene, const CameraView& camera, cons
                                           glm::dot(glm::vec3(model[2]), glm::vec3(model[2])));
     if (!_oneDrawEach && !volume.MaySee(centre, radius)) continue;
     const float distance = glm::distance(centre, camera.position);
-    const bool coarse =
-        !_oneDrawEach && IsRound(renderer->Mesh()) && 2.0f * radius * pixelsPerUnit < kCoarseBelowPixels * distance;
-    Queue(*renderer, model, distance, coarse ? MeshDetail::Coarse : MeshDetail::Full,
-          alpha < 1.0f ? _seeThrough : _opaque);
+    const MeshDetail detail = _oneDrawEach ? MeshDetail::Full
+                                           : DetailFor(renderer->Mesh(), 2.0f * radius * pixelsPerUnit /
+                                                                             std::max(distance, 1e-3f));
+    Queue(*renderer, model, distance, detail, alpha < 1.0f ? _seeThrough : _opaque);
   }
   if (!_oneDrawEach)
     std::sort(_opaque.begin(), _opaque.end(), [](const Queued& a, const Queued& b) {

@@ -15,6 +15,9 @@ struct Case {
   glm::vec3 max;
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+const char* NameOf(MeshDetail detail) {
+  return detail == MeshDetail::Full ? "full" : detail == MeshDetail::Coarse ? "coarse" : "tiny";
+}
 
 class Primitives : public ::testing::TestWithParam<Case> {};
 
@@ -22,7 +25,7 @@ class Primitives : public ::testing::TestWithParam<Case> {};
 // when seen from outside. At every detail.
 TEST_P(Primitives, FacesWindOutwardsAlongTheirNormals) {
   for (const MeshDetail detail : kAllDetails) {
-    SCOPED_TRACE(detail == MeshDetail::Full ? "full" : "coarse");
+    SCOPED_TRACE(NameOf(detail));
     const MeshGeometry g = BuildPrimitive(GetParam().mesh, detail);
     ASSERT_FALSE(g.indices.empty());
     ASSERT_EQ(g.indices.size() % 3, 0u);
@@ -41,7 +44,7 @@ TEST_P(Primitives, FacesWindOutwardsAlongTheirNormals) {
 
 TEST_P(Primitives, HaveUnitSizeAroundTheOrigin) {
   for (const MeshDetail detail : kAllDetails) {
-    SCOPED_TRACE(detail == MeshDetail::Full ? "full" : "coarse");
+    SCOPED_TRACE(NameOf(detail));
     const MeshGeometry g = BuildPrimitive(GetParam().mesh, detail);
     glm::vec3 min(1e9f), max(-1e9f);
     for (const MeshVertex& v : g.vertices) {
