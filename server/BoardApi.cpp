@@ -103,6 +103,7 @@ void BoardApi::Route(httplib::Server& server) {
   server.Get(R"(/players/([^/]*))", [this](const httplib::Request& q, httplib::Response& r) { Player(q, r); });
   server.Post(R"(/players/([^/]*)/name)", [this](const httplib::Request& q, httplib::Response& r) { Rename(q, r); });
   server.Get("/health", [this](const httplib::Request& q, httplib::Response& r) { Health(q, r); });
+  server.Get("/stats", [this](const httplib::Request& q, httplib::Response& r) { Stats(q, r); });
   // The library's own answers (an unknown path, a body over the bound) get the protocol's error body too.
   server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
     if (!response.body.empty()) return;
@@ -256,11 +257,11 @@ void BoardApi::Rename(const httplib::Request& request, httplib::Response& respon
 }
 
 void BoardApi::Health(const httplib::Request&, httplib::Response& response) {
-  SendJson(response, 200,
-           {{"status", "ok"},
-            {"database", _store.Kind()},
-            {"contents", _contents},
-            {"runs", {{"accepted", _store.RunCount(true)}, {"refused", _store.RunCount(false)}}}});
+  SendJson(response, 200, {{"status", "ok"}, {"database", _store.Kind()}, {"contents", _contents}});
+}
+
+void BoardApi::Stats(const httplib::Request&, httplib::Response& response) {
+  SendJson(response, 200, {{"runs", {{"accepted", _store.RunCount(true)}, {"refused", _store.RunCount(false)}}}});
 }
 
 } // namespace voltrix::board

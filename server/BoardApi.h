@@ -39,7 +39,10 @@ private:
   void Top(const httplib::Request& request, httplib::Response& response);
   void Player(const httplib::Request& request, httplib::Response& response);
   void Rename(const httplib::Request& request, httplib::Response& response);
+  // Cheap, for a load balancer's probe.
   void Health(const httplib::Request& request, httplib::Response& response);
+  // Counts the stored runs: a scan, for operators and the load test.
+  void Stats(const httplib::Request& request, httplib::Response& response);
 
   // False (and the 429 written) when the address's or, given, the player's bucket is empty.
   bool TakeRate(const httplib::Request& request, httplib::Response& response, const std::string* player);

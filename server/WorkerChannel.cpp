@@ -53,7 +53,8 @@ bool WriteMessage(int fd, std::string_view message) {
 std::optional<std::string> ReadMessage(int fd, std::optional<std::chrono::steady_clock::time_point> deadline) {
   unsigned char length[4];
   if (!ReadAll(fd, reinterpret_cast<char*>(length), sizeof length, deadline)) return std::nullopt;
-  const std::uint32_t size = length[0] | (length[1] << 8) | (length[2] << 16) | (static_cast<std::uint32_t>(length[3]) << 24);
+  std::uint32_t size = 0;
+  for (int i = 3; i >= 0; --i) size = (size << 8) | length[i];
   if (size > kMaxMessageBytes) return std::nullopt;
   std::string message(size, '\0');
   if (!ReadAll(fd, message.data(), message.size(), deadline)) return std::nullopt;

@@ -126,7 +126,7 @@ public:
 
   std::int64_t BoardAccepted() {
     httplib::Client http("127.0.0.1", _ports.front());
-    const httplib::Result result = http.Get("/health");
+    const httplib::Result result = http.Get("/stats");
     if (!result || result->status != 200) return -1;
     return json::parse(result->body)["runs"]["accepted"].get<std::int64_t>();
   }

@@ -51,39 +51,46 @@ public:
   }
   RecordedRun Take() {
     const std::lock_guard lock(_mutex);
-    if (_next >= kRuns) throw std::runtime_error("the test binary took more runs than it recorded");
-    return Record(_next++);
+    if (_next >= _runs.size()) throw std::runtime_error("the test binary took more runs than it recorded");
+    return _runs[_next++];
   }
   const std::string& SlowMotion() { return _slowMotion; }
 
 private:
-  static constexpr int kRuns = 18;
+  static constexpr std::size_t kRuns = 10;
 
-  Recordings() : _folder(fs::temp_directory_path() / ("voltrix-board-runs-" + RandomHex(6))) {
+  // Recorded side by side: a sanitizer build takes a second or more for each.
+  Recordings() : _folder(fs::temp_directory_path() / ("voltrix-board-runs-" + RandomHex(6))), _runs(kRuns) {
     fs::create_directories(_folder);
+    std::vector<std::thread> recorders;
+    for (std::size_t i = 0; i < kRuns; ++i) recorders.emplace_back([this, i] { _runs[i] = Record(i); });
     const fs::path slow = _folder / "slow.replay";
     RunCommand({VOLTRIX_EXECUTABLE, "--headless", "--autoplay", "--dt", "0.001", "--seconds", "3", "--record", slow.string()});
+    for (std::thread& recorder : recorders) recorder.join();
     _slowMotion = ReadFile(slow);
+    for (const RecordedRun& run : _runs)
+      if (run.replay.empty()) throw std::runtime_error("recording a run failed");
   }
   ~Recordings() {
     std::error_code error;
     fs::remove_all(_folder, error);
   }
-  RecordedRun Record(int index) {
+  RecordedRun Record(std::size_t index) const {
     const fs::path data = _folder / ("data" + std::to_string(index));
     const fs::path file = _folder / ("run" + std::to_string(index) + ".replay");
     const int exit = RunCommand({VOLTRIX_EXECUTABLE, "--headless", "--autoplay", "--runs", "1", "--seed",
                                  std::to_string(100 + index), "--data-dir", data.string(), "--record", file.string()});
-    if (exit != 0) throw std::runtime_error("recording a run failed");
+    if (exit != 0) return {};
     const json store = json::parse(ReadFile(data / "settings.json"));
     const json progress = json::parse(store.at("Progress").get<std::string>());
     return {ReadFile(file), progress.at("WorldData").at("LootData").at("LastResult").get<std::int64_t>()};
   }
 
   fs::path _folder;
+  std::vector<RecordedRun> _runs;
   std::string _slowMotion;
   std::mutex _mutex;
-  int _next = 0;
+  std::size_t _next = 0;
 };
 
 struct Answer {
@@ -143,7 +150,7 @@ struct Boards {
     if (!data.empty()) fs::remove_all(data, error);
   }
 
-  std::optional<std::optional<ThrowawayPostgres>> postgres;
+  std::unique_ptr<ThrowawayPostgres> postgres;
   fs::path data;
   std::unique_ptr<BoardProcess> lenient, strict, limited, narrow;
   std::string skip;
@@ -156,9 +163,9 @@ Boards& BoardsFor(Backend backend) {
   boards = std::make_unique<Boards>();
   std::vector<std::string> store;
   if (backend == Backend::Postgresql) {
-    boards->postgres.emplace(ThrowawayPostgres::Start(boards->skip));
-    if (!*boards->postgres) return *boards;
-    store = {"--database", (*boards->postgres)->Url()};
+    boards->postgres = ThrowawayPostgres::Start(boards->skip);
+    if (!boards->postgres) return *boards;
+    store = {"--database", boards->postgres->Url()};
   } else {
     boards->data = fs::temp_directory_path() / ("voltrix-board-data-" + RandomHex(6));
     store = {"--data", boards->data.string()};
@@ -219,12 +226,12 @@ TEST_P(BoardServer, RanksAVerifiedRun) {
 TEST_P(BoardServer, RefusesAnEditedClaimAndKeepsTheReason) {
   const RecordedRun run = Recordings::Get().Take();
   const Player player;
-  const std::int64_t refusedBefore = Ask(Lenient(), "GET", "/health").body["runs"]["refused"];
+  const std::int64_t refusedBefore = Ask(Lenient(), "GET", "/stats").body["runs"]["refused"];
   const Answer refused = Submit(player, run.result + 1, run.replay);
   EXPECT_EQ(refused.status, 422);
   EXPECT_EQ(refused.body, json({{"accepted", false}, {"error", "refused"}, {"reason", "result-differs"}}));
   EXPECT_EQ(Ask(Lenient(), "GET", "/players/" + player.id).body["rank"], nullptr);
-  EXPECT_GT(Ask(Lenient(), "GET", "/health").body["runs"]["refused"].get<std::int64_t>(), refusedBefore);
+  EXPECT_GT(Ask(Lenient(), "GET", "/stats").body["runs"]["refused"].get<std::int64_t>(), refusedBefore);
 }
 
 TEST_P(BoardServer, RefusesAnEditedInputAtTheSecondWhereItParts) {
@@ -378,7 +385,7 @@ TEST_P(BoardServer, LimitsThePlayersRate) {
 
 TEST_P(BoardServer, AnswersBusyWhenFullAndKeepsTheTicketForLater) {
   const int port = _boards->narrow->Port();
-  constexpr int kAtOnce = 6; // one worker, no queue: all but one find the board busy while it plays
+  constexpr int kAtOnce = 3; // one worker, no queue: all but one find the board busy while it plays
   std::vector<json> submissions;
   for (int i = 0; i < kAtOnce; ++i) {
     const RecordedRun run = Recordings::Get().Take();

@@ -60,24 +60,25 @@ std::vector<std::string> AsOwner(std::vector<std::string> command) {
 
 } // namespace
 
-std::optional<ThrowawayPostgres> ThrowawayPostgres::Start(std::string& whyNot) {
-  ThrowawayPostgres cluster;
+std::unique_ptr<ThrowawayPostgres> ThrowawayPostgres::Start(std::string& whyNot) {
+  std::unique_ptr<ThrowawayPostgres> made(new ThrowawayPostgres);
+  ThrowawayPostgres& cluster = *made;
   cluster._bin = PostgresBin();
   if (cluster._bin.empty()) {
     whyNot = "PostgreSQL is not installed (initdb and pg_ctl from Debian's postgresql package)";
-    return std::nullopt;
+    return nullptr;
   }
   char folder[] = "/tmp/voltrix-board-pg-XXXXXX";
   if (mkdtemp(folder) == nullptr) {
     whyNot = "no temporary folder";
-    return std::nullopt;
+    return nullptr;
   }
   cluster._folder = folder;
   if (geteuid() == 0) {
     const passwd* nobody = getpwnam("nobody");
     if (nobody == nullptr || chown(folder, nobody->pw_uid, nobody->pw_gid) != 0) {
       whyNot = "the tests run as root and there is no user 'nobody' to own the cluster";
-      return std::nullopt;
+      return nullptr;
     }
   }
   const std::string data = cluster._folder + "/data";
@@ -85,21 +86,18 @@ std::optional<ThrowawayPostgres> ThrowawayPostgres::Start(std::string& whyNot) {
   if (RunCommand(AsOwner({cluster._bin + "/initdb", "-D", data, "-U", "board", "--auth=trust", "-E", "UTF8",
                           "--no-sync", "--no-instructions"})) != 0) {
     whyNot = "initdb failed in " + cluster._folder;
-    return std::nullopt;
+    return nullptr;
   }
   const int port = FreePort();
   const std::string settings = "-p " + std::to_string(port) + " -k " + cluster._folder +
                                " -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off";
   if (RunCommand(AsOwner({cluster._bin + "/pg_ctl", "-D", data, "-l", log, "-w", "-o", settings, "start"})) != 0) {
     whyNot = "pg_ctl could not start the cluster (see " + log + ")";
-    return std::nullopt;
+    return nullptr;
   }
   cluster._url = "postgresql://board@127.0.0.1:" + std::to_string(port) + "/postgres";
-  return cluster;
+  return made;
 }
-
-ThrowawayPostgres::ThrowawayPostgres(ThrowawayPostgres&& other) noexcept
-    : _bin(std::move(other._bin)), _folder(std::exchange(other._folder, {})), _url(std::move(other._url)) {}
 
 ThrowawayPostgres::~ThrowawayPostgres() {
   if (_folder.empty()) return;

@@ -3,7 +3,7 @@
 // folder, on a free loopback port, removed at the end. The server refuses to run as root, so under root the
 // cluster belongs to `nobody`.
 
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace voltrix::board::test {
@@ -11,11 +11,9 @@ namespace voltrix::board::test {
 class ThrowawayPostgres {
 public:
   // Nothing, with the reason, where PostgreSQL is not installed or the cluster does not start.
-  static std::optional<ThrowawayPostgres> Start(std::string& whyNot);
-  ThrowawayPostgres(ThrowawayPostgres&& other) noexcept;
+  static std::unique_ptr<ThrowawayPostgres> Start(std::string& whyNot);
   ThrowawayPostgres(const ThrowawayPostgres&) = delete;
   ThrowawayPostgres& operator=(const ThrowawayPostgres&) = delete;
-  ThrowawayPostgres& operator=(ThrowawayPostgres&&) = delete;
   ~ThrowawayPostgres();
 
   // postgresql://board@127.0.0.1:PORT/postgres
@@ -25,7 +23,7 @@ private:
   ThrowawayPostgres() = default;
 
   std::string _bin;    // the folder of initdb and pg_ctl
-  std::string _folder; // "" once moved from
+  std::string _folder;
   std::string _url;
 };
 
