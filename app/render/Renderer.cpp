@@ -60,12 +60,13 @@ void Renderer::EaseMood(int level) {
 void Renderer::ObserveFrame(float frameSeconds, float periodSeconds) {
   if (!_sceneScale.Observe(frameSeconds, periodSeconds) || _sceneScaleLogged) return;
   _sceneScaleLogged = true;
-  char line[200];
+  char line[220];
   std::snprintf(line, sizeof line,
-                "scene resolution: the world drawn at %.3g of the screen's pixels each way, as frames took %.1f ms "
-                "against the display's %.1f (it adapts from here on, never below %.3g; the UI keeps them all)",
-                static_cast<double>(_sceneScale.Value()), static_cast<double>(frameSeconds * 1000.0f),
-                static_cast<double>(periodSeconds * 1000.0f), static_cast<double>(SceneScale::kMin));
+                "scene resolution: the world drawn at %.3g of the screen's pixels each way, as frames missed the "
+                "display's %.1f ms (the last took %.1f); it adapts from here on, never below %.3g, and the UI keeps "
+                "every pixel",
+                static_cast<double>(_sceneScale.Value()), static_cast<double>(periodSeconds * 1000.0f),
+                static_cast<double>(frameSeconds * 1000.0f), static_cast<double>(SceneScale::kMin));
   vx::Log::Machine(vx::LogLevel::Info, line);
 }
 
