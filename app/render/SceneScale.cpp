@@ -18,9 +18,16 @@ bool SceneScale::Observe(float frameSeconds, float periodSeconds) {
   const bool justUp = std::exchange(_justUp, false);
   const auto missed = std::count_if(_frames.begin(), _frames.end(),
                                     [&](float seconds) { return seconds > kMissedShare * periodSeconds; });
-  if (missed >= kMissedToStepDown) {
-    if (justUp) _failedUps = std::min(_failedUps + 1, 8);
+  const bool missing = missed >= kMissedToStepDown;
+  const bool lastMissed = std::exchange(_lastMissed, missing);
+  if (missing && justUp) {
+    _failedUps = std::min(_failedUps + 1, 8);
     return StepTo(_value - kStep);
+  }
+  if (missing && lastMissed) return StepTo(_value - kStep);
+  if (missing) {
+    _calmStretches = 0;
+    return false;
   }
   ++_calmStretches;
   if (justUp) _failedUps = 0; // the step up held
@@ -36,9 +43,8 @@ bool SceneScale::TryUp(float periodSeconds) {
   const float grown = median * (next * next) / (_value * _value);
   const int doubling = 1 << _failedUps;
   const bool roomShown = grown < kRoomShare * periodSeconds && _calmStretches >= doubling;
-  const bool heldByDisplay = median >= kHeldShare * periodSeconds &&
-                             _calmStretches >= std::min(kFirstTryStretches * doubling, kLongestWaitStretches);
-  if (!roomShown && !heldByDisplay) return false;
+  const bool waitedLongEnough = _calmStretches >= std::min(kFirstTryStretches * doubling, kLongestWaitStretches);
+  if (!roomShown && !waitedLongEnough) return false;
   _justUp = true;
   return StepTo(next);
 }

@@ -5,15 +5,16 @@
 // within the display's period draws the world at fewer and scales it up, never below kMin.
 //
 // Adapting, over stretches of kJudgedFrames frames:
-// - down a step when kMissedToStepDown of a stretch's frames took longer than the period by kMissedShare
-//   (a hitch or two is let pass);
-// - up a step when a stretch missed nothing and its median frame, grown by the next step's pixels, would
-//   still leave room (kRoomShare of the period): a frame's cost is taken as all in its pixels, which it is
-//   not quite, so the guess errs on the safe side;
-// - where the frames take about a period each whatever their cost (a display that holds every swap, a
-//   page's animation frames), the figures show no room: a step up is then tried after kFirstTryStretches
-//   calm stretches. A step up that misses the very next stretch is stepped back, and the wait before the
-//   next one doubles (at most kLongestWaitStretches), so the scale does not swing to and fro.
+// - down a step when kMissedToStepDown of a stretch's frames took longer than the period by kMissedShare,
+//   in two stretches running (a hitch or two, or a level loading for a moment, is let pass);
+// - up a step when a stretch missed few frames and its median frame, grown by the next step's pixels,
+//   would still leave room (kRoomShare of the period): the quick way back once frames are cheap again;
+// - else up a step anyway after kFirstTryStretches calm stretches: where frames take about a period each
+//   whatever their cost (a display that holds every swap, a page's animation frames) the figures show no
+//   room, and where much of a frame's cost is not in the world's pixels (a software rasteriser's scaling
+//   pass, the meshes' vertices) the guess above shows too little. A step up whose very next stretch
+//   misses is stepped back at once, and the wait before the next try doubles (at most
+//   kLongestWaitStretches), so the scale does not swing to and fro.
 
 #include <array>
 #include <glm/glm.hpp>
@@ -28,7 +29,6 @@ public:
   static constexpr float kMissedShare = 1.1f; // of the period
   static constexpr int kMissedToStepDown = 5;
   static constexpr float kRoomShare = 0.75f;        // of the period
-  static constexpr float kHeldShare = 0.85f;        // of the period: a median above it may be the display's hold
   static constexpr int kFirstTryStretches = 15;     // 5 s at 60 Hz
   static constexpr int kLongestWaitStretches = 180; // a minute at 60 Hz
 
@@ -57,6 +57,7 @@ private:
   int _calmStretches = 0; // since the last change
   int _failedUps = 0;     // steps up stepped back in a row: each doubles the waits
   bool _justUp = false;   // the last stretch stepped up
+  bool _lastMissed = false; // the last stretch missed kMissedToStepDown frames
 };
 
 // The pixels of a world drawn at `scale` of `game`'s, at least one each way.

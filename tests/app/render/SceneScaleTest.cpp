@@ -36,24 +36,28 @@ TEST(SceneScale, AFixedScaleIsClampedAndNeverMoves) {
 TEST(SceneScale, MissedFramesStepItDownToHalfAndNoFurther) {
   SceneScale scale = SceneScale::Adaptive();
   EXPECT_EQ(scale.Value(), 1.0f);
-  Feed(scale, 2.0f, 1, SceneScale::kMissedToStepDown - 1);
-  EXPECT_EQ(scale.Value(), 1.0f) << "a few hitches in a stretch are let pass";
+  Feed(scale, 2.0f, 3, SceneScale::kMissedToStepDown - 1);
+  EXPECT_EQ(scale.Value(), 1.0f) << "a few hitches in each stretch are let pass";
   Feed(scale, 2.0f, 1, SceneScale::kMissedToStepDown);
-  EXPECT_EQ(scale.Value(), 1.0f - SceneScale::kStep);
+  Feed(scale, 1.0f, 1);
+  EXPECT_EQ(scale.Value(), 1.0f) << "so is a stretch of them (a level loading for a moment)";
+  Feed(scale, 2.0f, 2, SceneScale::kMissedToStepDown);
+  EXPECT_EQ(scale.Value(), 1.0f - SceneScale::kStep) << "two stretches running";
   Feed(scale, 3.0f, 20);
   EXPECT_EQ(scale.Value(), SceneScale::kMin);
 }
 
 // Frames that show their cost, which grows with the world's pixels: a scale brought down to half climbs
-// back as far as the next step would still leave room, and no further.
-TEST(SceneScale, ItStepsUpOnlyWhereTheNextStepsPixelsWouldFit) {
+// back quickly as far as the next step would leave room; a step that would not is tried only now and then,
+// and the scale ends where frames keep to the period.
+TEST(SceneScale, ItClimbsBackAsFarAsFramesKeepToThePeriod) {
   const struct {
     float fullCost; // a frame's busy time with the world at all the pixels, in periods
     float want;
   } cases[] = {
       {0.6f, 1.0f},  // 0.46 of the period at 0.875, 0.6 at 1: room all the way
-      {1.2f, 0.75f}, // 0.68 at 0.75; 0.92 at 0.875 would leave none
-      {2.0f, 0.5f},  // 0.5 at half, 0.78 at 0.625: it stays at half
+      {1.2f, 0.875f}, // 0.68 at 0.75, 0.92 at 0.875 (tried, and held); 1.2 at 1 misses
+      {2.0f, 0.625f}, // 0.5 at half, 0.78 at 0.625; 1.13 at 0.75 misses
       {5.0f, 0.5f},  // missing at half too: there is no lower
   };
   for (const auto& c : cases) {
@@ -79,7 +83,8 @@ TEST(SceneScale, FramesHeldToThePeriodTryAStepUpAndBackOffWhenItMisses) {
   Feed(scale, 1.0f, 1);
   EXPECT_EQ(scale.Value(), 1.0f);
   Feed(scale, 1.0f, 1);
-  Feed(scale, 2.0f, 1);
+  Feed(scale, 2.0f, 2);
+  EXPECT_EQ(scale.Value(), 0.875f);
   Feed(scale, 1.0f, SceneScale::kFirstTryStretches);
   EXPECT_EQ(scale.Value(), 1.0f) << "a step that held resets the wait";
 }
