@@ -8,6 +8,7 @@
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/Trace.h"
 #include "game/board/PlayerName.h"
 
 namespace voltrix::app {
@@ -156,9 +157,11 @@ void BoardClient::OnTicket(std::uint64_t run, const BoardAnswer& answer) {
   if (json && vx::ReadField(*json, "ticket", ticket) && IsLowerHex(ticket, 32)) {
     _run->ticket = CurrentRun::Ticket::Given;
     _run->ticketText = ticket;
+    vx::Trace::Emit("board", "ticket");
     MarkLastRunUnranked(false);
   } else {
     _run->ticket = CurrentRun::Ticket::Refused;
+    vx::Trace::Emit("board", "no ticket");
     if (answer.status == 401) vx::Log::Warning("board: the board knows this player by another token");
     MarkLastRunUnranked(true);
   }
@@ -202,6 +205,7 @@ void BoardClient::SendQueueFront() {
 void BoardClient::OnRun(const BoardAnswer& answer) {
   _runInFlight = false;
   if (Transient(answer.status)) {
+    vx::Trace::Emit("board", "run waits");
     _retryAfterGiven = answer.retryAfter > 0.0;
     _retryAt = Now() + (_retryAfterGiven ? answer.retryAfter : kRetrySeconds);
     return;
@@ -212,6 +216,7 @@ void BoardClient::OnRun(const BoardAnswer& answer) {
   if (answer.status == 200 && json) {
     std::int32_t best = 0;
     std::optional<std::int32_t> rank;
+    vx::Trace::Emit("board", "run accepted");
     if (vx::ReadField(*json, "best", best) && ReadOptionalInt(*json, "rank", rank)) {
       _standing.best = best;
       _standing.rank = rank;
@@ -222,6 +227,7 @@ void BoardClient::OnRun(const BoardAnswer& answer) {
     std::string reason;
     if (json && !vx::ReadField(*json, "reason", reason)) reason.clear();
     if (reason.empty() && json && !vx::ReadField(*json, "error", reason)) reason.clear();
+    vx::Trace::Emit("board", "run refused");
     vx::Log::Warning("board: a run of " + std::to_string(_queue.Front().result) + " was refused (HTTP " +
                      std::to_string(answer.status) + (reason.empty() ? "" : ", " + reason) + ")");
   }
@@ -273,6 +279,16 @@ void BoardClient::OnPlayer(const BoardAnswer& answer) {
 
 void BoardClient::Shutdown() {
   if (_recording) _recording->Detach();
+  if (!_transport) return;
+  // What the board answered in the closing moment still counts: a run it took leaves the queue.
+  _transport->Close();
+  while (_transport->TakeAnswer(_answer)) {
+    const auto it =
+        std::find_if(_pending.begin(), _pending.end(), [this](const Pending& p) { return p.id == _answer.id; });
+    if (it == _pending.end() || it->ask != Ask::Run) continue;
+    _pending.erase(it);
+    OnRun(_answer);
+  }
   _transport.reset();
   _pending.clear();
   _runInFlight = false;

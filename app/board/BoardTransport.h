@@ -29,6 +29,9 @@ public:
   virtual void Send(BoardRequest request) = 0;
   // The next answer that arrived, if any.
   virtual bool TakeAnswer(BoardAnswer& answer) = 0;
+  // The game is closing: the asks sent are given a moment to be answered (their answers can still be taken),
+  // then nothing more goes out.
+  virtual void Close() = 0;
 };
 
 // The machine's transport to the board at `address` ("http://host:port", no path): libcurl natively,

@@ -55,9 +55,12 @@ public:
     _worker = std::thread([this] { Work(); });
   }
 
+  ~CurlBoardTransport() override { Close(); }
+
   // The asks not yet answered are given a moment to finish (a run sent as the game closes still arrives);
   // what is left after it is dropped: a run stays in the store's queue until the board took it.
-  ~CurlBoardTransport() override {
+  void Close() override {
+    if (!_worker.joinable()) return;
     _abortAt.store(Seconds() + kShutdownSeconds);
     {
       std::lock_guard lock(_mutex);

@@ -50,8 +50,8 @@ public:
 
   void Send(BoardRequest request) override {
     const std::string url = _address + request.path;
-    voltrix_board_send(static_cast<int>(request.id), request.method == BoardRequest::Method::Post ? 1 : 0,
-                       url.c_str(), request.body.c_str());
+    voltrix_board_send(static_cast<int>(request.id), request.method == BoardRequest::Method::Post ? 1 : 0, url.c_str(),
+                       request.body.c_str());
   }
 
   bool TakeAnswer(BoardAnswer& answer) override {
@@ -66,6 +66,9 @@ public:
     answer.body = body.get();
     return true;
   }
+
+  // The page is never closed in order: a run in flight as the tab closes waits in the store.
+  void Close() override {}
 
 private:
   std::string _address;

@@ -53,3 +53,9 @@ add_test(NAME e2e.store_kills_previous
   COMMAND voltrix_store_kills previous ${CMAKE_CURRENT_BINARY_DIR}/store-kills-previous 150 1)
 add_test(NAME e2e.data_folder_in_use
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/data_folder_in_use.sh $<TARGET_FILE:voltrix>)
+# The whole game against the real board server on loopback.
+if(TARGET voltrix-board)
+  add_test(NAME e2e.board_flow
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/board_flow.sh $<TARGET_FILE:voltrix> $<TARGET_FILE:voltrix-board>
+            ${CMAKE_SOURCE_DIR}/assets)
+endif()

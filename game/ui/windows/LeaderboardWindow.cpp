@@ -4,6 +4,7 @@
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Trace.h"
 #include "engine/ui/Button.h"
 #include "game/audio/ISoundService.h"
 #include "game/board/IBoardService.h"
@@ -34,9 +35,10 @@ void LeaderboardWindow::Initialize() {
 
 void LeaderboardWindow::ShowStanding() {
   const BoardStanding* standing = _board != nullptr ? &_board->Standing() : nullptr;
-  if (standing != nullptr && standing->answered)
+  if (standing != nullptr && standing->answered) {
     _table->ShowBoard(*standing);
-  else
+    vx::Trace::Emit("board", standing->rank ? "rank " + std::to_string(*standing->rank) : std::string("unranked"));
+  } else
     _table->Rank(ProgressService->Progress()->WorldData.LootData.BestResult);
   if (_unrankedNote != nullptr) _unrankedNote->SetActive(standing != nullptr && standing->lastRunUnranked);
 }

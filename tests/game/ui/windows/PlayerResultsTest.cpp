@@ -11,9 +11,11 @@
 #include "engine/core/Templates.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/UIRect.h"
+#include "game/board/NoBoardService.h"
 #include "game/hero/HeroCollisionHandler.h"
 #include "game/road/BatteryView.h"
 #include "game/services/progress/DataExtensions.h"
+#include "game/services/AllServices.h"
 #include "game/ui/hud/Hud.h"
 #include "tests/game/ui/windows/WindowFlowFixture.h"
 
@@ -176,6 +178,66 @@ TEST_F(PlayerResults, ThePlayersRowTakesItsRankAmongTheTemplateRows) {
     Tap("LeaderboardWindow", "CloseButton");
     RunFrames(1);
   }
+}
+
+// A board that answers what the test sets, when the test says.
+class ScriptedBoard final : public IBoardService {
+public:
+  void RunStarted() override {}
+  void RunFinished(std::int32_t) override {}
+  void RefreshStanding() override { ++refreshes; }
+  const BoardStanding& Standing() const override { return standing; }
+  std::string PlayerName() const override { return {}; }
+  bool SetPlayerName(const std::string&) override { return false; }
+
+  BoardStanding standing;
+  int refreshes = 0;
+};
+
+// Until the board answers, the panel is the template's; the board's answer, arriving while it is open, puts
+// the board's rows in the rows' places (hiding those it has no one for) and the player's rank on the board
+// in the player's row; a run without a ticket is said to be unranked.
+TEST_F(PlayerResults, TheBoardsAnswerTakesThePanelsRowsWhileItIsOpen) {
+  auto owned = std::make_unique<ScriptedBoard>();
+  ScriptedBoard& board = *owned;
+  AllServices::Container().RegisterSingle<IBoardService>(std::move(owned));
+  BootWithBest(300);
+  Tap("LobbyWindow", "LeaderboardButton");
+  RunFrames(1);
+  EXPECT_EQ(board.refreshes, 1) << "opening the panel asks the board again";
+  EXPECT_EQ(TextAt("LeaderboardWindow", "Row1/Player"), "VOLT-07");
+  EXPECT_EQ(TextAt("LeaderboardWindow", "PlayerRow/Place"), "4");
+  EXPECT_FALSE(Part("LeaderboardWindow", "UnrankedNote").ActiveSelf());
+  const float lastPlace = RowY("PlayerRow") > RowY("Row5") ? RowY("PlayerRow") : RowY("Row5");
+
+  board.standing.answered = true;
+  board.standing.top = {{1, "ZED", 900}, {2, "Ана", 512}, {3, "Volt Kid-7", 300}};
+  board.standing.rank = 3;
+  board.standing.best = 300;
+  board.standing.lastRunUnranked = true;
+  board.StandingChanged.Raise();
+  RunFrames(1);
+  EXPECT_EQ(TextAt("LeaderboardWindow", "Row1/Player"), "ZED");
+  EXPECT_EQ(TextAt("LeaderboardWindow", "Row2/Player"), "Ана");
+  EXPECT_EQ(TextAt("LeaderboardWindow", "Row2/Score"), "512");
+  EXPECT_EQ(TextAt("LeaderboardWindow", "Row3/Place"), "3");
+  EXPECT_FALSE(Part("LeaderboardWindow", "Row4").ActiveSelf());
+  EXPECT_FALSE(Part("LeaderboardWindow", "Row5").ActiveSelf());
+  EXPECT_LT(RowY("Row1"), RowY("Row2"));
+  EXPECT_EQ(TextAt("LeaderboardWindow", "PlayerRow/Place"), "3");
+  EXPECT_EQ(TextAt("LeaderboardWindow", "PlayerRow/Score"), "300");
+  EXPECT_EQ(RowY("PlayerRow"), lastPlace) << "the player's own row stays the last line";
+  EXPECT_TRUE(Part("LeaderboardWindow", "UnrankedNote").ActiveSelf());
+  EXPECT_EQ(TextAt("LeaderboardWindow", "UnrankedNote"), "This run is not ranked: the board did not answer when it started");
+
+  // Before a ranked run the player has no place on the board.
+  board.standing.rank.reset();
+  board.StandingChanged.Raise();
+  RunFrames(1);
+  EXPECT_EQ(TextAt("LeaderboardWindow", "PlayerRow/Place"), "-");
+  Tap("LeaderboardWindow", "CloseButton");
+  RunFrames(1);
+  EXPECT_EQ(OpenWindow("LeaderboardWindow"), nullptr);
 }
 
 } // namespace
