@@ -97,6 +97,15 @@ BoardApi::BoardApi(BoardStore& store, VerifierPool& pool, std::vector<std::strin
 
 void BoardApi::Route(httplib::Server& server) {
   server.set_payload_max_length(kMaxBodyBytes);
+  // The page asks from its own origin. Any origin may: the board sets no cookies and a request proves
+  // who sends it by the token in its body, so a page elsewhere gains nothing a script could not.
+  server.set_default_headers({{"Access-Control-Allow-Origin", "*"}, {"Access-Control-Expose-Headers", "Retry-After"}});
+  server.Options(".*", [](const httplib::Request&, httplib::Response& response) {
+    response.status = 204;
+    response.set_header("Access-Control-Allow-Methods", "GET, POST");
+    response.set_header("Access-Control-Allow-Headers", "Content-Type");
+    response.set_header("Access-Control-Max-Age", "86400");
+  });
   server.Post("/tickets", [this](const httplib::Request& q, httplib::Response& r) { IssueTicket(q, r); });
   server.Post("/runs", [this](const httplib::Request& q, httplib::Response& r) { SubmitRun(q, r); });
   server.Get("/top", [this](const httplib::Request& q, httplib::Response& r) { Top(q, r); });

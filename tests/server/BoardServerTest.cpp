@@ -371,6 +371,23 @@ TEST_P(BoardServer, RefusesOversizedAndMalformedRequests) {
   EXPECT_EQ(broken.body["reason"], "malformed");
 }
 
+TEST_P(BoardServer, LetsThePageAskFromItsOwnOrigin) {
+  httplib::Client client("127.0.0.1", Lenient());
+  const httplib::Headers page{{"Origin", "http://127.0.0.1:8080"}, {"Access-Control-Request-Method", "POST"},
+                              {"Access-Control-Request-Headers", "content-type"}};
+  const httplib::Result preflight = client.Options("/runs", page);
+  ASSERT_TRUE(preflight);
+  EXPECT_EQ(preflight->status, 204);
+  EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Origin"), "*");
+  EXPECT_NE(preflight->get_header_value("Access-Control-Allow-Headers").find("Content-Type"), std::string::npos);
+  // Refusals too, so that the page reads their reason and their Retry-After.
+  const httplib::Result refused = client.Post("/tickets", page, "[]", "application/json");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 400);
+  EXPECT_EQ(refused->get_header_value("Access-Control-Allow-Origin"), "*");
+  EXPECT_EQ(refused->get_header_value("Access-Control-Expose-Headers"), "Retry-After");
+}
+
 TEST_P(BoardServer, LimitsThePlayersRate) {
   const int port = _boards->limited->Port();
   const Player player;
