@@ -424,6 +424,25 @@ TEST_P(RendererTest, WhatLiesBehindTheWorldStaysBehindItAtAnySceneScale) {
   renderer().SetSceneScale(SceneScale::Fixed(1.0f));
 }
 
+// An adapting scale follows the frames' cost, and its first change is logged once, not at every step.
+TEST_P(RendererTest, AnAdaptingSceneScaleLogsItsFirstChangeOnce) {
+  constexpr float kPeriod = 1.0f / 60.0f;
+  Renderer adapting(ReadFontFile(FontFile(Options{})), RenderLook{}, GetParam());
+  adapting.SetSceneScale(SceneScale::Adaptive());
+  vx::LogCapture log;
+  for (int frame = 0; frame < 8 * SceneScale::kJudgedFrames; ++frame)
+    adapting.ObserveFrame(3.0f * kPeriod, kPeriod);
+  RunFrames(1);
+  adapting.Draw(engine(), target->Name(), {kWidth, kHeight}, {0, 0, kWidth, kHeight});
+  EXPECT_EQ(adapting.GetSceneScale().Value(), SceneScale::kMin);
+  EXPECT_EQ(adapting.SceneSizeLastFrame(), ScaledSize({kWidth, kHeight}, SceneScale::kMin));
+  const auto lines = std::count_if(log.Lines().begin(), log.Lines().end(), [](const vx::LogCapture::Line& line) {
+    return line.text.find("scene resolution") != std::string::npos;
+  });
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(log.Contains(vx::LogLevel::Info, "the world drawn at 0.875"));
+}
+
 // Each renderer counts the draws and the GL errors of its own frames: one made for a second game starts
 // from nothing, whatever the first saw.
 TEST_P(RendererTest, EachRendererCountsItsOwnDrawsAndErrors) {
