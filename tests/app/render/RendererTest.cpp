@@ -361,13 +361,18 @@ TEST_P(RendererTest, ASteadyFrameAllocatesNothing) {
   label.AddComponent<vx::TextLabel>().SetText("Score 42 \u26A1");
   vx::SceneObject& sparks = world().CreateObject("Sparks");
   sparks.AddComponent<vx::ParticleSystem>();
-  for (int i = 0; i < 30; ++i)
-    Draw();
+  // The world at all the pixels and at half of them: its buffers are made when the size changes, not after.
+  for (const float scale : {1.0f, 0.5f}) {
+    renderer().SetSceneScale(SceneScale::Fixed(scale));
+    for (int i = 0; i < 30; ++i)
+      Draw();
 
-  const vx::test::CountAllocations counter;
-  for (int i = 0; i < 10; ++i)
-    renderer().Draw(engine(), target->Name(), {kWidth, kHeight}, {0, 0, kWidth, kHeight});
-  EXPECT_EQ(counter.Count(), 0u);
+    const vx::test::CountAllocations counter;
+    for (int i = 0; i < 10; ++i)
+      renderer().Draw(engine(), target->Name(), {kWidth, kHeight}, {0, 0, kWidth, kHeight});
+    EXPECT_EQ(counter.Count(), 0u) << scale;
+  }
+  renderer().SetSceneScale(SceneScale::Fixed(1.0f));
 }
 
 // The world drawn at a share of the pixels, scaled up; the UI over it at all of them, so a panel and the
