@@ -219,17 +219,21 @@ int RunTable(bool quick) {
   rows.push_back({"window start to its first frame, median wall", median(firstFrames)});
   rows.push_back({"window start to the end of a one-frame run, median wall", median(gameFrames)});
 
-  // The CPU a player's machine spends on a capped window: the bot plays, the pacer caps.
+  // The CPU a player's machine spends on a capped window: the bot plays, the pacer caps; the world at the
+  // scene scale the window adapts to its frames, and at the lowest it goes to (half the pixels each way).
   const std::string seconds = quick ? "4" : "60";
-  for (const char* threads : {"LP_NUM_THREADS=0", "LP_NUM_THREADS"}) {
-    const ChildRun run =
-        RunChild({game, "--autoplay", "--seconds", seconds, "--mute", "--data-dir", (scratch / "cpu").string()},
-                 {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", threads}, "");
-    rows.push_back(
-        {"window CPU per second of play, " + seconds + " s steered by the bot, capped, " +
-             (std::string_view(threads).find('=') != std::string_view::npos ? "one thread" : "all threads"),
-         run.ok ? Format("%.2f s per s", run.cpuSeconds / run.wallSeconds) : "(did not run: " + run.ending + ")"});
-  }
+  for (const char* scale : {"", "0.5"})
+    for (const char* threads : {"LP_NUM_THREADS=0", "LP_NUM_THREADS"}) {
+      std::vector<std::string> args{game, "--autoplay", "--seconds", seconds, "--mute", "--data-dir",
+                                    (scratch / "cpu").string()};
+      if (*scale != '\0') args.insert(args.end(), {"--scene-scale", scale});
+      const ChildRun run = RunChild(args, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", threads}, "");
+      rows.push_back(
+          {"window CPU per second of play, " + seconds + " s steered by the bot, capped, " +
+               (*scale != '\0' ? std::string("world at ") + scale + ", " : std::string()) +
+               (std::string_view(threads).find('=') != std::string_view::npos ? "one thread" : "all threads"),
+           run.ok ? Format("%.2f s per s", run.cpuSeconds / run.wallSeconds) : "(did not run: " + run.ending + ")"});
+    }
   const std::vector<Row> windowRows = WindowRows(self.string(), quick);
   rows.insert(rows.end(), windowRows.begin(), windowRows.end());
 
