@@ -101,6 +101,34 @@ protected:
     return {pixels[i], pixels[i + 1], pixels[i + 2]};
   }
   static bool Near(glm::ivec3 a, glm::ivec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::ivec3(12))); }
+  // Draws the frame of the moment with `drawing` the usual way and the plain way (the picture drawn
+  // afresh); returns how many pixels of the usual picture are not found in the plain one within a pixel
+  // along their row (the skyline's rows are shifted by whole pixels) and 8 levels of each channel.
+  int PixelsStrayingFromPlain(Renderer& drawing) {
+    const auto draw = [&] {
+      drawing.Draw(engine(), target->Name(), {kWidth, kHeight}, {0, 0, kWidth, kHeight});
+      ReadPixels(target->Name(), {0, 0, kWidth, kHeight}, kHeight, pixels);
+    };
+    draw();
+    const std::vector<std::uint8_t> usual = pixels;
+    drawing.SetPlainDrawing(true);
+    draw();
+    drawing.SetPlainDrawing(false);
+    int straying = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int px = 0; px < kWidth; ++px) {
+        bool found = false;
+        for (int dx = -1; dx <= 1 && !found; ++dx) {
+          const int qx = std::clamp(px + dx, 0, kWidth - 1);
+          const std::size_t a = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(px)) * 4;
+          const std::size_t b = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(qx)) * 4;
+          found = std::abs(usual[a] - pixels[b]) <= 8 && std::abs(usual[a + 1] - pixels[b + 1]) <= 8 &&
+                  std::abs(usual[a + 2] - pixels[b + 2]) <= 8;
+        }
+        if (!found) ++straying;
+      }
+    return straying;
+  }
 
   static inline test::SuiteGlContext gl;
   static inline std::map<int, std::unique_ptr<Renderer>> renderers; // by samples
@@ -193,32 +221,15 @@ TEST_P(RendererTest, PanningShiftsTheBakedSkylineWithoutBakingIt) {
   const int towerBakes = renderer().Backdrop().TowerBakes();
   for (const float x : {-3.0f, 0.37f, 2.9f, 6.5f}) {
     camera->GetTransform().SetLocalPosition({x, 0.0f, -5.0f});
-    Draw();
-    const std::vector<std::uint8_t> usual = pixels;
-    renderer().SetPlainDrawing(true);
-    Draw();
-    renderer().SetPlainDrawing(false);
-    // Each pixel of the usual picture is found in the plain one at most a pixel away along its row.
-    int straying = 0;
-    for (int y = 0; y < kHeight; ++y)
-      for (int px = 0; px < kWidth; ++px) {
-        bool found = false;
-        for (int dx = -1; dx <= 1 && !found; ++dx) {
-          const int qx = std::clamp(px + dx, 0, kWidth - 1);
-          const std::size_t a = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(px)) * 4;
-          const std::size_t b = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(qx)) * 4;
-          found = std::abs(usual[a] - pixels[b]) <= 8 && std::abs(usual[a + 1] - pixels[b + 1]) <= 8 &&
-                  std::abs(usual[a + 2] - pixels[b + 2]) <= 8;
-        }
-        if (!found) ++straying;
-      }
-    EXPECT_LT(straying, kWidth * kHeight / 200) << "camera at x " << x;
+    RunFrames(1);
+    EXPECT_LT(PixelsStrayingFromPlain(renderer()), kWidth * kHeight / 200) << "camera at x " << x;
   }
   EXPECT_EQ(renderer().Backdrop().SkyBakes(), skyBakes) << "the sky does not move with the pan";
   EXPECT_EQ(renderer().Backdrop().TowerBakes(), towerBakes) << "the towers were baked wide enough";
   camera->GetTransform().SetLocalPosition({40.0f, 0.0f, -5.0f});
   Draw();
   EXPECT_EQ(renderer().Backdrop().TowerBakes(), towerBakes + 1) << "far beyond the road: baked again around it";
+  EXPECT_LT(PixelsStrayingFromPlain(renderer()), kWidth * kHeight / 200) << "baked again around x 40";
 }
 
 TEST_P(RendererTest, FillsAndGroupOpacityShowInTheUI) {
@@ -301,6 +312,9 @@ TEST_P(RendererTest, EasingIntoANewLookBakesItsSkyOnce) {
     }
   }
   EXPECT_EQ(eased.Backdrop().SkyBakes(), before + 1) << "the new look's sky, once";
+  // Once the ease is over, the steady frames show the new look whole, the skyline's band over its sky too.
+  RunSeconds(10.0f);
+  EXPECT_LT(PixelsStrayingFromPlain(eased), kWidth * kHeight / 200);
 }
 
 // An opaque image over the whole screen (a loading curtain) hides the world and the UI under it: neither
