@@ -83,7 +83,7 @@ void BoardClient::Send(Ask ask, BoardRequest::Method method, std::string path, s
 
 void BoardClient::RunStarted() {
   if (_recording) _recording->Begin();
-  _run.emplace();
+  _run = CurrentRun{};
   _run->serial = ++_runSerial;
   const BoardIdentity& identity = Identity();
   const vx::Json body{{"player", identity.player}, {"token", identity.token}};

@@ -24,6 +24,7 @@ glm::vec2 FromFraction(const SdlWindow& window, float x, float y) {
 } // namespace
 
 void SdlEventPump::Dispatch(const SDL_Event& e, WindowEvents& events) {
+  if (_text.Dispatch(e)) return;
   if (_input.Dispatch(e, events)) return;
   const SdlWindow& window = _window;
   PointerSample sample;
@@ -85,6 +86,7 @@ void SdlEventPump::Dispatch(const SDL_Event& e, WindowEvents& events) {
 }
 
 void SdlEventPump::Poll(WindowEvents& events) {
+  _text.Sync();
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0)
     Dispatch(e, events);

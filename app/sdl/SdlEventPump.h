@@ -3,6 +3,7 @@
 // positions converted to framebuffer pixels; keys and pads as SdlInputEvents reads them.
 
 #include "app/sdl/SdlInputEvents.h"
+#include "app/sdl/SdlTextEntry.h"
 
 union SDL_Event;
 
@@ -15,6 +16,8 @@ class SdlEventPump {
 public:
   explicit SdlEventPump(const SdlWindow& window) : _window(window) {}
 
+  // Typed text goes to `entry` while it is active (the engine's; it outlives the pump).
+  void AttachTextEntry(vx::TextEntry* entry) { _text.Attach(entry); }
   void Poll(WindowEvents& events);
   // Sleeps until an event arrives or `milliseconds` pass, then polls (used while the window is hidden).
   void Wait(WindowEvents& events, int milliseconds);
@@ -24,6 +27,7 @@ private:
 
   const SdlWindow& _window;
   SdlInputEvents _input;
+  SdlTextEntry _text;
 };
 
 } // namespace voltrix::app

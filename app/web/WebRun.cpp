@@ -178,6 +178,7 @@ bool WebRun::Frame(double nowMilliseconds) {
 
   vx::Engine& engine = _host.Engine();
   if (!_driver.Replaying()) _gamepad.Poll(_controls);
+  _textEntry.Sync(engine.GetInput().Text());
   // The engine's share is the driver's frame alone, as the headless runner's: the page's own work (its
   // layout read, the pads) and the drawing are around it.
   const double engineStarted = emscripten_get_now();

@@ -32,6 +32,7 @@
 #include "app/web/FrameTimes.h"
 #include "app/web/GamePointer.h"
 #include "app/web/WebGamepad.h"
+#include "app/web/WebTextEntry.h"
 #include "app/web/OpenAlAudioDevice.h"
 #include "app/web/WebCanvas.h"
 #include "app/web/WebPointerInput.h"
@@ -97,6 +98,7 @@ private:
                        // through its FrameInput, as in the window
   DesktopControls _controls;
   WebGamepad _gamepad;
+  WebTextEntry _textEntry; // the name field's input box
   OpenAlAudioDevice& _audio;
   WebCanvas _canvas;
   GamePointer _pointer;

@@ -32,6 +32,7 @@ WindowRun::WindowRun(const Options& options, std::optional<Script> script, std::
       _overlay(host.Engine().Ads(), host.Engine().Strings()), _videoInput(host.Engine().Ads()), _pacer(window.Vsync() ? Vsync::Accepted : Vsync::Refused, window.RefreshHz()), _screenshots(options) {
   RouteOutcomesThrough(_input);
   _driver.ActOn(*this); // the script's pointer meets the video overlay as the player's does
+  _events.AttachTextEntry(&host.Engine().GetInput().Text());
   _renderer.SetOverlay(&_overlay);
   _renderer.SetSceneScale(options.sceneScale ? SceneScale::Fixed(*options.sceneScale) : SceneScale::Adaptive());
   // The phone's vibration: the rumble of a haptic device, or else a jolt of the camera.

@@ -8,6 +8,8 @@
 #include <glm/glm.hpp>
 #include <span>
 
+#include "engine/input/TextEntry.h"
+
 namespace vx {
 
 // One press or release of the primary pointer, where it happened.
@@ -39,11 +41,14 @@ public:
   // This frame's presses and releases in the order they happened (press, release, press is a tap and a new
   // touch still held).
   std::span<const PointerChange> PointerChangesThisFrame() const { return {_changes.data(), _changeCount}; }
+  // Text typed into the field that asks for it (see TextEntry).
+  TextEntry& Text() { return _text; }
 
   // Engine only.
   void BeginFrame();
 
 private:
+  TextEntry _text;
   bool _held = false;
   bool _pressed = false;
   bool _released = false;

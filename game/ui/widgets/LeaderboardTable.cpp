@@ -72,8 +72,8 @@ void LeaderboardTable::ShowBoard(const BoardStanding& standing) {
     if (vx::TextLabel* name = LabelOf(row, "Player")) name->SetText(entry.name);
     SetText(row, "Score", entry.result);
   }
-  // The player's row keeps the last place, whatever the rank: it is the player's own line, not a sixth.
-  _playerRow->GetComponent<vx::UIRect>()->SetPosition(places.back());
+  // The player's own line follows the board's rows, whatever the rank: it is the player's, not a sixth.
+  _playerRow->GetComponent<vx::UIRect>()->SetPosition(places[std::min(standing.top.size(), places.size() - 1)]);
   _playerPlace = standing.rank.value_or(0);
   if (vx::TextLabel* place = LabelOf(*_playerRow, "Place")) {
     if (standing.rank)

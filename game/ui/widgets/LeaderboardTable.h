@@ -6,7 +6,7 @@
 //
 // When the board answers, its top rows take the template rows' places instead (names, results and ranks
 // as the board gave them; rows it has no one for are hidden) and the player's row shows the player's rank
-// and best on the board, below them.
+// and best on the board, right below them.
 //
 // Each row object has children "Place" and "Score" with a TextLabel, a template row also "Player"; a
 // template row's score is its Score label's number.

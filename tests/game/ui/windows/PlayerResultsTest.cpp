@@ -11,7 +11,9 @@
 #include "engine/core/Templates.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/UIRect.h"
+#include "engine/input/TextEntry.h"
 #include "game/board/NoBoardService.h"
+#include "game/board/PlayerName.h"
 #include "game/hero/HeroCollisionHandler.h"
 #include "game/road/BatteryView.h"
 #include "game/services/progress/DataExtensions.h"
@@ -187,10 +189,15 @@ public:
   void RunFinished(std::int32_t) override {}
   void RefreshStanding() override { ++refreshes; }
   const BoardStanding& Standing() const override { return standing; }
-  std::string PlayerName() const override { return {}; }
-  bool SetPlayerName(const std::string&) override { return false; }
+  std::string PlayerName() const override { return names.empty() ? std::string() : names.back(); }
+  bool SetPlayerName(const std::string& name) override {
+    if (!IsValidPlayerName(name)) return false;
+    names.push_back(name);
+    return true;
+  }
 
   BoardStanding standing;
+  std::vector<std::string> names; // kept, in order
   int refreshes = 0;
 };
 
@@ -208,7 +215,7 @@ TEST_F(PlayerResults, TheBoardsAnswerTakesThePanelsRowsWhileItIsOpen) {
   EXPECT_EQ(TextAt("LeaderboardWindow", "Row1/Player"), "VOLT-07");
   EXPECT_EQ(TextAt("LeaderboardWindow", "PlayerRow/Place"), "4");
   EXPECT_FALSE(Part("LeaderboardWindow", "UnrankedNote").ActiveSelf());
-  const float lastPlace = RowY("PlayerRow") > RowY("Row5") ? RowY("PlayerRow") : RowY("Row5");
+  const float fourthPlace = RowY("PlayerRow"); // the template's rows put the player fourth
 
   board.standing.answered = true;
   board.standing.top = {{1, "ZED", 900}, {2, "Ана", 512}, {3, "Volt Kid-7", 300}};
@@ -226,7 +233,7 @@ TEST_F(PlayerResults, TheBoardsAnswerTakesThePanelsRowsWhileItIsOpen) {
   EXPECT_LT(RowY("Row1"), RowY("Row2"));
   EXPECT_EQ(TextAt("LeaderboardWindow", "PlayerRow/Place"), "3");
   EXPECT_EQ(TextAt("LeaderboardWindow", "PlayerRow/Score"), "300");
-  EXPECT_EQ(RowY("PlayerRow"), lastPlace) << "the player's own row stays the last line";
+  EXPECT_EQ(RowY("PlayerRow"), fourthPlace) << "the player's own line follows the board's rows";
   EXPECT_TRUE(Part("LeaderboardWindow", "UnrankedNote").ActiveSelf());
   EXPECT_EQ(TextAt("LeaderboardWindow", "UnrankedNote"), "This run is not ranked: the board did not answer when it started");
 
@@ -238,6 +245,47 @@ TEST_F(PlayerResults, TheBoardsAnswerTakesThePanelsRowsWhileItIsOpen) {
   Tap("LeaderboardWindow", "CloseButton");
   RunFrames(1);
   EXPECT_EQ(OpenWindow("LeaderboardWindow"), nullptr);
+}
+
+// The name field of the settings window: a tap begins typing, Enter keeps a name the board takes and says
+// what a name may be otherwise, and leaving the window while typing keeps the old name.
+TEST_F(PlayerResults, TheSettingsWindowsNameFieldKeepsOnlyANameTheBoardTakes) {
+  auto owned = std::make_unique<ScriptedBoard>();
+  ScriptedBoard& board = *owned;
+  AllServices::Container().RegisterSingle<IBoardService>(std::move(owned));
+  BootWithBest(0);
+  vx::TextEntry& entry = engine().GetInput().Text();
+  Tap("LobbyWindow", "SettingsButton");
+  RunFrames(1);
+  EXPECT_TRUE(At("SettingsWindow", "NameRow/Placeholder").ActiveSelf());
+  const struct {
+    const char* typed;
+    bool kept;
+  } cases[] = {{"Volt Kid", true}, {"no!", false}, {"Ёжик", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Tap("SettingsWindow", "Field");
+    RunFrames(1);
+    ASSERT_TRUE(entry.Active());
+    entry.Replace("");
+    entry.Type(c.typed);
+    RunFrames(1);
+    EXPECT_EQ(TextAt("SettingsWindow", "NameRow/Value"), std::string(c.typed) + "_");
+    entry.Commit();
+    RunFrames(1);
+    EXPECT_EQ(At("SettingsWindow", "NameRow/Invalid").ActiveSelf(), !c.kept);
+    EXPECT_EQ(TextAt("SettingsWindow", "NameRow/Value"), board.PlayerName());
+  }
+  EXPECT_EQ(board.names, (std::vector<std::string>{"Volt Kid", "Ёжик"}));
+  EXPECT_FALSE(At("SettingsWindow", "NameRow/Placeholder").ActiveSelf());
+  // Typing, then the window is closed: the entry ends and the name stays.
+  Tap("SettingsWindow", "Field");
+  RunFrames(1);
+  entry.Type("zz");
+  Tap("SettingsWindow", "CloseButton");
+  RunFrames(2);
+  EXPECT_FALSE(entry.Active());
+  EXPECT_EQ(board.names.size(), 2u);
 }
 
 } // namespace
