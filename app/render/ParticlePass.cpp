@@ -1,11 +1,13 @@
 #include "app/render/ParticlePass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/render/CameraView.h"
 #include "app/render/DrawCalls.h"
 #include "app/render/RenderLook.h"
+#include "app/render/ViewVolume.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderScene.h"
 
@@ -106,6 +108,10 @@ void ParticlePass::Draw(const vx::RenderScene& scene, const CameraView& camera, 
   const glm::vec3 corners[4] = {-camera.right - camera.up, camera.right - camera.up, camera.right + camera.up,
                                 -camera.right + camera.up};
   const glm::vec2 cornerUv[4] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
+  // A particle wholly beyond the fog's end has faded to nothing (the vertex shader fades each corner by its
+  // fog), and one outside the view shows nowhere: neither is handed to the rasteriser, which sets up every
+  // triangle it gets (about half of the speed lines are beyond the fog or behind the camera at a time).
+  const ViewVolume volume(camera.viewProjection, camera.position, look.fogEnd);
   for (const vx::ParticleSystem* system : scene.ParticleSystems()) {
     if (system->ParticleCount() == 0) continue;
     const glm::mat4 toWorld = system->SimulationToWorld();
@@ -120,6 +126,9 @@ void ParticlePass::Draw(const vx::RenderScene& scene, const CameraView& camera, 
       if (!StreakCorners(centre, glm::vec3(toWorld * glm::vec4(system->VelocityOf(p), 0.0f)) * stretch, half,
                          camera.position, quad))
         for (int c = 0; c < 4; ++c) quad[c] = centre + corners[c] * half;
+      float reach = 0.0f; // squared, from the centre to the farthest corner
+      for (const glm::vec3& corner : quad) reach = std::max(reach, glm::dot(corner - centre, corner - centre));
+      if (!volume.MaySee(centre, std::sqrt(reach))) continue;
       for (int c = 0; c < 4; ++c) _staging.push_back({quad[c], cornerUv[c], {color[0], color[1], color[2], color[3]}});
     }
   }

@@ -368,6 +368,37 @@ TEST_P(RendererTest, ALetterShowsTheFirstTimeItIsDrawn) {
   }
 }
 
+// Particles the camera can see are drawn; those wholly beyond the fog's end, faded to nothing, and those
+// behind the camera are not handed to the rasteriser at all.
+TEST_P(RendererTest, ParticlesShowWhereTheCameraSeesThemAndCostNothingElsewhere) {
+  vx::SceneObject& sparks = world().CreateObject("Sparks");
+  sparks.GetTransform().SetLocalPosition({1.2f, 0.8f, 0.0f}); // beside the box, in view
+  auto& system = sparks.AddComponent<vx::ParticleSystem>();
+  system.SetRateOverTime(200.0f);
+  RunSeconds(0.5f);
+  ASSERT_GT(system.ParticleCount(), 20u);
+  sparks.SetActive(false);
+  Draw();
+  Draw(); // a steady frame: the sky's pictures are baked by now
+  const std::vector<std::uint8_t> without = pixels;
+  const int drawsWithout = renderer().DrawCallsLastFrame();
+  sparks.SetActive(true);
+  RunSeconds(0.5f);
+  struct Place {
+    const char* name;
+    glm::vec3 position;
+    bool shows;
+  };
+  for (const Place& place : {Place{"in view", {1.2f, 0.8f, 0.0f}, true}, Place{"beyond the fog", {0.0f, 0.0f, 400.0f}, false},
+                             Place{"behind the camera", {0.0f, 0.0f, -40.0f}, false}}) {
+    sparks.GetTransform().SetLocalPosition(place.position);
+    Draw();
+    ASSERT_GT(system.ParticleCount(), 20u) << place.name;
+    EXPECT_EQ(renderer().DrawCallsLastFrame(), drawsWithout + (place.shows ? 1 : 0)) << place.name;
+    EXPECT_EQ(pixels != without, place.shows) << place.name;
+  }
+}
+
 // The frame loop allocates nothing once running: no per-frame buffers, strings or callbacks.
 TEST_P(RendererTest, ASteadyFrameAllocatesNothing) {
   vx::SceneObject& label = world().CreateObject("Label", &panel->GetTransform());
