@@ -62,6 +62,8 @@ private:
   };
   // The run being played: its ticket, once the board gave one, and its record, once it ended.
   struct CurrentRun {
+    // Spelt out: clang judges a nested type's implicit constructor before the enclosing class is complete.
+    CurrentRun() {}
     std::uint64_t serial = 0;
     enum class Ticket : std::uint8_t { Asked, Given, Refused } ticket = Ticket::Asked;
     std::string ticketText;
