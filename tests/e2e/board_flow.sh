@@ -27,6 +27,7 @@ fail() {
 # start_board [PORT]: the board on loopback (a free port unless given); its address in $address. Autoplay
 # runs play far faster than real time, so the board gives them a generous ticket slack.
 start_board() {
+  : > "$dir/board.out" # made before the board starts, so that the wait below never reads a missing file
   "$board_server" --port "${1:-0}" --data "$dir/board" --content "$assets" --workers 2 --ticket-slack 1000000 \
     > "$dir/board.out" 2>> "$dir/board.err" &
   board_pid=$!
