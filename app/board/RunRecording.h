@@ -22,7 +22,7 @@ class FrameInput;
 
 class RunRecording final : public RunRecorder {
 public:
-  static constexpr std::size_t kReservedBytes = 256u * 1024u; // a few minutes of busy steering
+  static constexpr std::size_t kReservedBytes = 512u * 1024u; // a three-minute run steered all along is ~400 kB
 
   // `platform` and `content` (the content's fingerprint, "" when it could not be taken) go into every record;
   // `engine` and `input` outlive the recording.

@@ -64,14 +64,14 @@ grep -q ' board rank 1$' "$dir/panel.trace" || fail "the leaderboard panel did n
 
 # 3. The board goes down during a run (after its ticket, before its end): the run cannot be sent and waits
 # in the store. The run is played at a display's fastest frame, so that it lasts a moment of wall time.
-{ stdbuf -oL "$voltrix" --headless --data-dir "$dir/data" --autoplay --runs 1 --dt 0.0025 --board "$address" --trace \
+{ "$voltrix" --headless --data-dir "$dir/data" --autoplay --runs 1 --dt 0.0025 --board "$address" --trace \
     2> "$dir/game3.err" || true; } |
   while read -r line; do
     case "$line" in
       *" board ticket") [ -f "$dir/stopped" ] || { kill -STOP "$board_pid"; touch "$dir/stopped"; } ;;
     esac
   done
-[ -f "$dir/stopped" ] || fail "the third game never started its run"
+[ -f "$dir/stopped" ] || fail "the third game never had its ticket: $(tail -n 3 "$dir/game3.err")"
 stop_board
 [ "$(queued)" = 1 ] || fail "the run the board missed is not waiting in the store ($(queued) waiting)"
 
