@@ -2,7 +2,8 @@
 # The browser build, end to end: builds the page (build-web/, as scripts/web does), serves it on loopback,
 # plays it in headless Chromium (tests/web/page_test.mjs) and checks the screenshot of the run, then checks
 # that the page's store keeps an unreadable record whole (tests/web/storage_test.mjs) and that the page
-# replays a run the native game recorded, and runs a script, from its address (tests/web/replay_test.mjs).
+# replays a run the native game recorded, and runs a script, from its address (tests/web/replay_test.mjs),
+# and that a new build replaces the service worker's copies on the next visit (tests/web/new_build_test.mjs).
 #   web_page.sh SOURCE_DIR IMAGE_CHECK NATIVE_GAME
 # (the native game draws the page's icons)
 # Exits 77 (skipped) on a machine without Emscripten, Chromium or the test's npm packages: scripts/setup
@@ -34,6 +35,7 @@ fi
 node tests/web/page_test.mjs build-web/page "$dir/run.png" "$dir/phone.png" || exit 1
 node tests/web/storage_test.mjs build-web/page || exit 1
 node tests/web/replay_test.mjs build-web/page "$native_game" || exit 1
+node tests/web/new_build_test.mjs build-web/page || exit 1
 # The run on screen: a varied picture of the page's size, the road's grey across the bottom and the HUD's
 # blue pause button in the top right corner.
 if ! "$image_check" "$dir/run.png" --size 540 960 --varied 0.3 \
