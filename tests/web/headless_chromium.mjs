@@ -11,7 +11,7 @@ import { startPageServer } from "../../app/web/serve.mjs";
 
 export const kViewport = { width: 540, height: 960 }; // CSS pixels, the window's default size
 
-function chromiumFlags() {
+function chromiumFlags(standalone) {
   const flags = [
     "--disable-gpu",
     "--use-gl=swiftshader",
@@ -24,6 +24,9 @@ function chromiumFlags() {
   ];
   // Chromium's sandbox refuses to run as root, as CI does.
   if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
+  // An app window, as an installed page opens in: its display mode is "standalone". It opens on an empty
+  // page, and the game's page is opened in it once its console is heard.
+  if (standalone) flags.push("--app=data:text/html,");
   return flags;
 }
 
@@ -41,11 +44,12 @@ function recordSoundsStarted() {
 // Serves `pageDir` on loopback and opens it in a fresh profile: { page, lines, messages, errors, close }.
 // `lines` collects the console's text (the game's trace), `messages` its { type, text }, `errors` the
 // page's uncaught errors. `beforeLoad(page)` runs before the page is opened (to throttle its network);
-// `viewport` (CSS pixels) and `deviceScaleFactor` make another screen; `onSent` goes to the page's server.
+// `viewport` (CSS pixels) and `deviceScaleFactor` make another screen; `standalone` opens the page as an
+// installed one; `onSent` goes to the page's server.
 export async function openGamePage(
   pageDir,
   query = "",
-  { beforeLoad = null, viewport = kViewport, deviceScaleFactor = 1, onSent = null } = {},
+  { beforeLoad = null, viewport = kViewport, deviceScaleFactor = 1, standalone = false, onSent = null } = {},
 ) {
   const { server, url } = await startPageServer(pageDir, 0, { onSent });
   const profile = mkdtempSync(join(tmpdir(), "voltrix-chromium-"));
@@ -54,7 +58,7 @@ export async function openGamePage(
     context = await chromium.launchPersistentContext(profile, {
       executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
       headless: true,
-      args: chromiumFlags(),
+      args: chromiumFlags(standalone),
       viewport,
       deviceScaleFactor,
       hasTouch: true,

@@ -4,8 +4,8 @@
 // page's local storage, the loading screen is gone, Escape pauses the run and resumes it, a lost WebGL
 // context pauses it and the game draws again once it is back, the console holds no warning or error, and
 // after the visit the page loads and plays offline with the progress kept.
-// Then the same start on a phone's page (412 x 915 CSS pixels at a device pixel ratio of 2.6), whose run is
-// shot as well: the game fills the page edge to edge.
+// Then the same start on a phone's page (412 x 915 CSS pixels at a device pixel ratio of 2.6) as the
+// installed game shows it (standalone), whose run is shot as well: the game fills the page edge to edge.
 //   node page_test.mjs PAGE_DIR SCREENSHOT.png PHONE_SCREENSHOT.png
 // Exits 0 on success, 1 with the reason (and the console's last lines) otherwise.
 
@@ -160,10 +160,15 @@ if (failure) {
   process.exit(1);
 }
 
-// The phone: from the lobby into a run, shot a second in.
-const phone = await openGamePage(pageDir, "?args=--trace+--seed+7", kPhone);
+// The phone, as the installed game opens (an app window: the standalone display): the lobby shot, then
+// into a run, shot a second in.
+const phone = await openGamePage(pageDir, "?args=--trace+--seed+7", { ...kPhone, standalone: true });
 try {
   await waitForLine(phone.lines, / window Lobby open$/, kBootSeconds, phone.errors);
+  if (!(await phone.page.evaluate(() => matchMedia("(display-mode: standalone)").matches)))
+    throw new Error("the page is not shown as the installed game");
+  await phone.page.waitForTimeout(1500); // the curtain lifts
+  await phone.page.screenshot({ path: phoneScreenshotFile.replace(/(\.png)?$/, "-lobby.png") });
   await tapUntil(phone.page, phone.lines, "LobbyWindow/PlayButton", / state LoadLevelState$/, 30, phone.errors);
   await waitForLine(phone.lines, / state GameLoopState$/, 30, phone.errors);
   await phone.page.waitForTimeout(1000);

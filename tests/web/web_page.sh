@@ -61,5 +61,5 @@ if ! "$image_check" "$dir/phone.png" --size 1071 2379 --varied 0.3 --tolerance 1
     echo "kept the screenshot as ${TMPDIR:-/tmp}/voltrix-failed-web-phone.png"
   exit 1
 fi
-[ -n "${VOLTRIX_KEEP_WEB_SHOTS:-}" ] && cp "$dir/run.png" "$dir/run-loading.png" "$dir/phone.png" "$VOLTRIX_KEEP_WEB_SHOTS/"
+[ -n "${VOLTRIX_KEEP_WEB_SHOTS:-}" ] && cp "$dir/run.png" "$dir/run-loading.png" "$dir/phone.png" "$dir/phone-lobby.png" "$VOLTRIX_KEEP_WEB_SHOTS/"
 echo "browser test passed"
