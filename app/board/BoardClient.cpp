@@ -223,6 +223,14 @@ void BoardClient::OnRun(const BoardAnswer& answer) {
       StandingChanged.Raise();
     }
     RefreshStanding();
+  } else if (answer.status == 400 && json && json->value("error", std::string()) == "bad-name" && _identity &&
+             !_identity->name.empty()) {
+    // The board's rule for names is its own: the run is not lost over one, it goes again under the name
+    // made from the id, and the player may choose another.
+    vx::Log::Warning("board: the board does not take the name \"" + _identity->name + "\"; the run goes without it");
+    _identity->name.clear();
+    _identity->Save(_store);
+    return;
   } else {
     std::string reason;
     if (json && !vx::ReadField(*json, "reason", reason)) reason.clear();

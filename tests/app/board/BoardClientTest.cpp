@@ -195,6 +195,26 @@ TEST(BoardClient, TheBoardsAnswerToARunDecidesWhetherItWaits) {
   }
 }
 
+TEST(BoardClient, ARunIsNotLostOverANameTheBoardRefuses) {
+  FakeBoard board;
+  board.Answer("POST /tickets", Ticket());
+  board.AnswerBy("POST /runs", [](const std::string& body) {
+    return body.find(R"("name":"Zed Ann")") != std::string::npos
+               ? FakeAnswer{400, R"({"error":"bad-name","message":"x"})", ""}
+               : FakeAnswer{200, R"({"accepted":true,"result":8,"best":8,"rank":1})", ""};
+  });
+  vx::MemorySettingsStore store;
+  auto client = ClientOf(store, board.Address());
+  ASSERT_TRUE(client->SetPlayerName("Zed Ann"));
+  PlayRun(*client, 8);
+  ASSERT_TRUE(FramesUntil(*client, [&] { return client->QueuedRuns() == 0 && client->AsksInFlight() == 0; }));
+  const std::vector<std::string> runs = board.Bodies("POST /runs");
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(BodyJson(runs[1])["name"].get<std::string>().rfind("Runner-", 0), 0u);
+  EXPECT_EQ(BodyJson(runs[1])["ticket"], BodyJson(runs[0])["ticket"]);
+  EXPECT_EQ(client->PlayerName(), "") << "the player may choose another";
+}
+
 TEST(BoardClient, AnUnreadableTopLeavesThePanelToItsOwnRows) {
   FakeBoard board;
   board.Answer("GET /top", {200, R"({"top":[{"rank":1,"name":"ZED","result":"many"}]})", ""});

@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -28,8 +29,12 @@ public:
       const std::string key = request.method + " " + request.path;
       _received.push_back({key, request.body});
       const auto it = _answers.find(key);
-      const FakeAnswer answer =
-          it != _answers.end() ? it->second : FakeAnswer{404, R"({"error":"unknown-player"})", ""};
+      const auto by = _responders.find(key);
+      FakeAnswer answer{404, R"({"error":"unknown-player"})", ""};
+      if (by != _responders.end())
+        answer = by->second(request.body);
+      else if (it != _answers.end())
+        answer = it->second;
       response.status = answer.status;
       if (!answer.retryAfter.empty()) response.set_header("Retry-After", answer.retryAfter);
       response.set_content(answer.body, "application/json");
@@ -57,6 +62,11 @@ public:
     std::lock_guard lock(_mutex);
     _answers[key] = std::move(answer);
   }
+  // What "METHOD /path" answers from now on, made from each request's body.
+  void AnswerBy(const std::string& key, std::function<FakeAnswer(const std::string&)> responder) {
+    std::lock_guard lock(_mutex);
+    _responders[key] = std::move(responder);
+  }
   // The bodies sent to "METHOD /path", in order.
   std::vector<std::string> Bodies(const std::string& key) const {
     std::lock_guard lock(_mutex);
@@ -70,6 +80,7 @@ private:
   httplib::Server _server;
   mutable std::mutex _mutex;
   std::map<std::string, FakeAnswer> _answers;
+  std::map<std::string, std::function<FakeAnswer(const std::string&)>> _responders;
   std::vector<std::pair<std::string, std::string>> _received;
   int _port = -1;
   std::thread _thread;
