@@ -2,17 +2,26 @@
 // 1/60 s frame, one seed) natively and as WebAssembly under Node.js (the page's code, compiled as the page
 // is, without the browser). Each run is timed whole and again with no frame played, and the difference is
 // divided by its frames; the median of a few runs. Both traces are compared first: the same frames, the same
-// work.
-//   node bench/web/headless_frame.mjs NATIVE_GAME WASM_GAME_JS ASSETS_DIR [SECONDS]
+// work. Both read one content folder: the assets with the sound clips the native build synthesised
+// (GENERATED_DIR) copied in, since the WebAssembly game looks for its clips where the page keeps them.
+//   node bench/web/headless_frame.mjs NATIVE_GAME WASM_GAME_JS ASSETS_DIR GENERATED_DIR [SECONDS]
 // Prints the two figures and their ratio.
 
 import { execFileSync, spawnSync } from "node:child_process";
+import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 
-const [nativeGame, wasmGame, assets, secondsText] = process.argv.slice(2);
-if (!nativeGame || !wasmGame || !assets) {
-  console.error("usage: node bench/web/headless_frame.mjs NATIVE_GAME WASM_GAME_JS ASSETS_DIR [SECONDS]");
+const [nativeGame, wasmGame, assetsDir, generatedDir, secondsText] = process.argv.slice(2);
+if (!nativeGame || !wasmGame || !assetsDir || !generatedDir) {
+  console.error("usage: node bench/web/headless_frame.mjs NATIVE_GAME WASM_GAME_JS ASSETS_DIR GENERATED_DIR [SECONDS]");
   process.exit(2);
 }
+const content = mkdtempSync(join(tmpdir(), "voltrix-content-"));
+process.on("exit", () => rmSync(content, { recursive: true, force: true }));
+cpSync(assetsDir, content, { recursive: true });
+cpSync(generatedDir, content, { recursive: true });
+const assets = content;
 const seconds = Number(secondsText || 600);
 const kRuns = 5;
 const kFramesPerSecond = 60;
