@@ -46,9 +46,14 @@ queued() { python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(le
 field() { python3 -c 'import json,sys; v=json.load(sys.stdin).get(sys.argv[1]); print("null" if v is None else v)' "$1"; }
 
 start_board
-# 1. A run, sent as it ends and ranked first on an empty board.
-"$voltrix" --headless --data-dir "$dir/data" --autoplay --runs 1 --board "$address" > /dev/null 2> "$dir/game1.err" \
-  || fail "the first game failed: $(tail -n 3 "$dir/game1.err")"
+# 1. A run (the robot left to run unsteered), sent as it ends and ranked first on an empty board. The game
+# goes on until the board's answer is in: a closing game waits only a moment for it (a run whose answer comes
+# later waits in the store, which step 3 shows).
+printf '%s\n' 'when window Lobby open then +6 tap LobbyWindow/PlayButton' \
+  'when window Continue open then +0.5 tap ContinueWindow/CloseButton' 'when board run accepted then +0.1 quit' \
+  > "$dir/first.script"
+"$voltrix" --headless --data-dir "$dir/data" --script "$dir/first.script" --seconds 100000 --board "$address" \
+  > /dev/null 2> "$dir/game1.err" || fail "the first game failed: $(tail -n 3 "$dir/game1.err")"
 id=$(player)
 curl -sf "$address/players/$id" > "$dir/player1.json" || fail "the board does not know the player"
 [ "$(field rank < "$dir/player1.json")" = 1 ] || fail "the run was not ranked: $(cat "$dir/player1.json")"
