@@ -12,6 +12,10 @@ inline constexpr float kMaxDisplayHz = 400.0f;             // no display shows m
 inline constexpr std::uint64_t kMaxRunFrames = 2'880'000;  // kMaxRunSeconds at kMaxDisplayHz
 inline constexpr float kMaxFrameSeconds = 0.1f;            // the game's longest step: the window cuts a stall to it
 inline constexpr int kFrameStretch = 60;                   // frames judged together against kMaxDisplayHz
+// A continue brings the robot back with its energy full, and the game allows any number of them; a client
+// can claim videos it never watched, so a ranked run may continue at most this often.
+inline constexpr int kMaxRankedContinues = 3;
+inline constexpr double kDeathSampleSeconds = 0.25; // the robot lies dead for 1.2 s before any continue
 
 inline constexpr double kDefaultTicketSlack = 10.0; // seconds a replay may outlast its ticket's wall time
 inline constexpr double kDefaultPlayerRate = 20.0;  // requests a minute per player

@@ -9,6 +9,7 @@
 #include "app/core/GameHost.h"
 #include "app/core/Options.h"
 #include "engine/core/World.h"
+#include "game/hero/HeroDeath.h"
 #include "game/hero/HeroView.h"
 #include "app/replay/ReplayText.h"
 #include "server/BoardBounds.h"
@@ -58,7 +59,20 @@ Verdict Play(app::Replay replay, const KnownContent& content) {
   app::GameHost host(options, {});
   app::FrameDriver driver(options, host, std::nullopt, std::move(replay));
   host.Boot();
+  // The robot's deaths, sampled a few times a second (a search of the world each frame would cost more
+  // than the run): each return from one is a continue.
+  int continues = 0;
+  bool wasDead = false;
+  double sinceSample = 0.0;
   while (driver.Frame(static_cast<float>(options.dt))) {
+    sinceSample += static_cast<double>(driver.LastDelta());
+    if (sinceSample < kDeathSampleSeconds) continue;
+    sinceSample = 0.0;
+    const HeroDeath* death = host.Engine().GetWorld().FindComponent<HeroDeath>();
+    const bool dead = death != nullptr && death->IsDied();
+    if (wasDead && !dead && ++continues > kMaxRankedContinues)
+      return Refused("too-many-continues", "continues more than " + std::to_string(kMaxRankedContinues) + " times");
+    wasDead = dead;
   }
   Verdict verdict;
   if (const std::optional<app::ReplayParting> parting = driver.ReplayParted()) {

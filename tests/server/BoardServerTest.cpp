@@ -55,6 +55,7 @@ public:
     return _runs[_next++];
   }
   const std::string& SlowMotion() { return _slowMotion; }
+  const std::string& EndlessContinues() { return _endlessContinues; }
 
 private:
   static constexpr std::size_t kRuns = 10;
@@ -66,8 +67,13 @@ private:
     for (std::size_t i = 0; i < kRuns; ++i) recorders.emplace_back([this, i] { _runs[i] = Record(i); });
     const fs::path slow = _folder / "slow.replay";
     RunCommand({VOLTRIX_EXECUTABLE, "--headless", "--autoplay", "--dt", "0.001", "--seconds", "3", "--record", slow.string()});
+    // The bot taking every continue: its fourth comes some 210 s in.
+    const fs::path endless = _folder / "endless.replay";
+    RunCommand({VOLTRIX_EXECUTABLE, "--headless", "--autoplay", "--policy", "always-continue", "--seconds", "240",
+                "--seed", "7", "--data-dir", (_folder / "endless").string(), "--record", endless.string()});
     for (std::thread& recorder : recorders) recorder.join();
     _slowMotion = ReadFile(slow);
+    _endlessContinues = ReadFile(endless);
     for (const RecordedRun& run : _runs)
       if (run.replay.empty()) throw std::runtime_error("recording a run failed");
   }
@@ -89,6 +95,7 @@ private:
   fs::path _folder;
   std::vector<RecordedRun> _runs;
   std::string _slowMotion;
+  std::string _endlessContinues;
   std::mutex _mutex;
   std::size_t _next = 0;
 };
@@ -268,6 +275,12 @@ TEST_P(BoardServer, RefusesSlowMotionAndARunLongerThanItsTicket) {
   const Answer early = Submit(Player{}, run.result, run.replay, _boards->strict->Port());
   EXPECT_EQ(early.status, 422);
   EXPECT_EQ(early.body["reason"], "longer-than-ticket") << early.body;
+}
+
+TEST_P(BoardServer, RefusesARunThatContinuesBeyondTheBound) {
+  const Answer endless = Submit(Player{}, 0, Recordings::Get().EndlessContinues());
+  EXPECT_EQ(endless.status, 422);
+  EXPECT_EQ(endless.body["reason"], "too-many-continues") << endless.body;
 }
 
 TEST_P(BoardServer, TakesATicketAndARunOnceOnly) {
