@@ -27,10 +27,16 @@ FrameDriver::~FrameDriver() {
   if (_board != nullptr) _board->Shutdown();
 }
 
-// A played replay sends nothing; a live game sends its runs where --board or the content says.
+// A played replay sends nothing; a live game sends its runs where --board or the content says. The page
+// takes its command line from its address, which anyone can link to: there only the content names the board,
+// so that a link cannot send the player's token to a board of its choosing.
 void FrameDriver::PutBoardInPlace(const Options& options) {
+#ifdef __EMSCRIPTEN__
+  const std::string address = ContentBoardAddress(_host.Engine().GetTemplates());
+#else
   const std::string address =
       options.boardAddress.empty() ? ContentBoardAddress(_host.Engine().GetTemplates()) : options.boardAddress;
+#endif
   if (address.empty()) return;
   std::string reason;
   const std::optional<std::string> normal = NormalBoardAddress(address, reason);
