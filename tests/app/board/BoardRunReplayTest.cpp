@@ -41,8 +41,15 @@ TEST(BoardRunReplay, EachSentRunPlaysBackFromItsLevelsLoadAndAnEditedOneParts) {
   test::FakeBoard board;
   board.Answer("POST /tickets", test::Ticket());
   board.Answer("POST /runs", {200, R"({"accepted":true,"result":1,"best":1,"rank":1})", ""});
-  // Two runs: the second starts from the fail window's restart, after a whole run of the same game.
-  ASSERT_EQ(RunHere({"--headless", "--autoplay", "--runs", "2", "--seed", "11", "--board", board.Address()}), 0);
+  // Two runs: the second starts from the fail window's restart, after a whole run of the same game. The game
+  // goes on until the board has taken both, however slowly a loaded machine sends them.
+  const std::string script = WriteTemporary("voltrix-board-runs-" + std::to_string(::getpid()) + ".script",
+                                            "when board run accepted then census\n"
+                                            "when board run accepted then +0.1 quit\n");
+  ASSERT_EQ(RunHere({"--headless", "--autoplay", "--seed", "11", "--seconds", "100000", "--script", script, "--board",
+                     board.Address()}),
+            0);
+  std::filesystem::remove(script);
   const std::vector<std::string> runs = board.Bodies("POST /runs");
   ASSERT_EQ(runs.size(), 2u);
   for (std::size_t i = 0; i < runs.size(); ++i) {
