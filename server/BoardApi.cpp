@@ -9,6 +9,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "game/board/PlayerName.h"
 #include "server/BoardBounds.h"
 #include "server/BoardStore.h"
 #include "server/Identity.h"
@@ -169,7 +170,7 @@ void BoardApi::SubmitRun(const httplib::Request& request, httplib::Response& res
   const std::optional<std::string> replay = TextField(*body, "replay");
   if (!player || !token || !ticket || !name || !claimed || !replay)
     return SendError(response, 400, "bad-request", "needs player, token, ticket, name, result and replay");
-  if (!IsValidName(*name)) return SendError(response, 400, "bad-name", "a name is 3-16 letters, digits, spaces or dashes");
+  if (!IsValidPlayerName(*name)) return SendError(response, 400, "bad-name", "a name is 3-16 letters, digits, spaces or dashes");
   if (!TakeRate(request, response, nullptr)) return;
   const std::optional<PlayerRecord> record = _store.FindPlayer(*player);
   if (!record || !SameHash(record->tokenHash, Sha256Hex(*token)))
@@ -255,7 +256,7 @@ void BoardApi::Rename(const httplib::Request& request, httplib::Response& respon
   const std::optional<std::string> name = TextField(*body, "name");
   if (!IsLowerHex(id, kPlayerIdDigits) || !token || !name)
     return SendError(response, 400, "bad-request", "needs a player id, a token and a name");
-  if (!IsValidName(*name)) return SendError(response, 400, "bad-name", "a name is 3-16 letters, digits, spaces or dashes");
+  if (!IsValidPlayerName(*name)) return SendError(response, 400, "bad-name", "a name is 3-16 letters, digits, spaces or dashes");
   if (!TakeRate(request, response, nullptr)) return;
   const std::optional<PlayerRecord> record = _store.FindPlayer(id);
   if (!record) return SendError(response, 404, "unknown-player", "no such player");

@@ -1,6 +1,7 @@
 #pragma once
 // Identity without accounts: a player is a random id and a secret token the game made; the board keeps
-// the token's SHA-256 only and compares hashes in constant time. Also the rule for display names.
+// the token's SHA-256 only and compares hashes in constant time. Display names follow the game's own rule
+// (game/board/PlayerName.h), so that the board and the game never disagree on one.
 
 #include <cstddef>
 #include <string>
@@ -24,9 +25,5 @@ std::string RandomHex(std::size_t bytes);
 
 // Whether two hashes are equal, in a time that does not depend on where they differ.
 bool SameHash(std::string_view a, std::string_view b);
-
-// 3 to 16 code points of valid UTF-8, each a letter the game's font draws (Latin, Greek, Cyrillic), a digit,
-// a space or a dash, with no space at either end.
-bool IsValidName(std::string_view name);
 
 } // namespace voltrix::board

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/replay/Replay.h"
+#include "game/board/PlayerName.h"
 #include "server/Identity.h"
 #include "server/RateLimiter.h"
 #include "server/ReplayJudge.h"
@@ -21,6 +22,7 @@ TEST(BoardNames, FollowTheFontsLettersAndTheLengthRule) {
       {"Robo-Runner 42", true},
       {"Zoë Ångström", true},          // Latin-1 letters
       {"Łukasz", true},                // Latin Extended-A
+      {"Ƀoris", true},                 // Latin Extended-B, which the game's field takes too
       {"Άλφα Ωμέγα", true},            // Greek
       {"Жёлтый", true},                // Cyrillic
       {"abcdefghijklmnop", true},      // 16
@@ -35,7 +37,7 @@ TEST(BoardNames, FollowTheFontsLettersAndTheLengthRule) {
       {"A\xc0\xafZ", false},           // overlong '/'
       {"Ada\n", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(IsValidName(c.name), c.valid) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(IsValidPlayerName(c.name), c.valid) << c.name;
 }
 
 TEST(BoardSecrets, HashesAndComparesTokens) {
