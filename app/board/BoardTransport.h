@@ -34,8 +34,16 @@ public:
   virtual void Close() = 0;
 };
 
-// The machine's transport to the board at `address` ("http://host:port", no path): libcurl natively,
-// the browser's fetch on the page.
+// The machine's transport to the board at `address` ("http://host:port", no path): libcurl natively (from
+// libvoltrix_net.so, loaded on the first call), the browser's fetch on the page. Nothing, with a warning
+// logged, when the native library cannot be loaded: the game then plays without a board.
 std::unique_ptr<BoardTransport> MakeBoardTransport(const std::string& address);
+
+// libvoltrix_net.so's entry, with a C name so that the loader finds it: the libcurl transport, made inside
+// the one library that links libcurl.
+extern "C" {
+using MakeBoardTransportEntry = void(const std::string& address, std::unique_ptr<BoardTransport>& made);
+void voltrix_make_board_transport(const std::string& address, std::unique_ptr<BoardTransport>& made);
+}
 
 } // namespace voltrix::app

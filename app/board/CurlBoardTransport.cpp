@@ -1,4 +1,5 @@
-// The native transport: libcurl on one background thread, one request at a time, in the order sent.
+// The native transport: libcurl on one background thread, one request at a time, in the order sent. Built
+// into libvoltrix_net.so, so that only a game with a board loads libcurl and what it links.
 
 #include <curl/curl.h>
 
@@ -180,9 +181,9 @@ void InitialiseCurlOnce() {
 
 } // namespace
 
-std::unique_ptr<BoardTransport> MakeBoardTransport(const std::string& address) {
+void voltrix_make_board_transport(const std::string& address, std::unique_ptr<BoardTransport>& made) {
   InitialiseCurlOnce();
-  return std::make_unique<CurlBoardTransport>(address);
+  made = std::make_unique<CurlBoardTransport>(address);
 }
 
 } // namespace voltrix::app

@@ -23,14 +23,17 @@ std::filesystem::path ModuleFile(const char* library) {
 
 } // namespace
 
-int RunFromModule(const char* library, const char* entry, const Options& options) {
+void* ModuleEntry(const char* library, const char* entry) {
   const std::filesystem::path file = ModuleFile(library);
-  // Kept loaded until the process ends: its objects may be referred to by the engine's until then.
   void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) throw std::runtime_error(std::string("cannot load ") + file.string() + ": " + dlerror());
   void* symbol = dlsym(handle, entry);
   if (symbol == nullptr) throw std::runtime_error(file.string() + " has no " + entry);
-  return reinterpret_cast<RunEntry*>(symbol)(options);
+  return symbol;
+}
+
+int RunFromModule(const char* library, const char* entry, const Options& options) {
+  return reinterpret_cast<RunEntry*>(ModuleEntry(library, entry))(options);
 }
 
 } // namespace voltrix::app

@@ -52,7 +52,6 @@ int Start(const Options& given) {
   if (options.dataDir.empty()) options.dataDir = UserDataFolder();
   std::optional<Script> script;
   if (!Script::LoadIfGiven(options.scriptFile, script)) return 2;
-  const std::vector<std::uint8_t> font = ReadFontFile(FontFile(options));
 
   SdlLibrary sdl;
   std::string error;
@@ -62,7 +61,8 @@ int Start(const Options& given) {
   host.Engine().Ads().SetVideoSeconds(kVideoSeconds);
   RenderLook look = RenderLook::LoadFrom(host.Engine().Config().assetsDirectory);
   ShowLaunchFrame(window, look.launch);
-  Renderer renderer(font, std::move(look), options.samples);
+  // Only the renderer's texts need the font: it is read once the player sees the window.
+  Renderer renderer(ReadFontFile(FontFile(options)), std::move(look), options.samples);
 
   SdlMixerAudioDevice* audio = nullptr;
   if (!options.mute) {
