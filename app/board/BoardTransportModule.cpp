@@ -11,8 +11,8 @@ namespace voltrix::app {
 std::unique_ptr<BoardTransport> MakeBoardTransport(const std::string& address) {
   std::unique_ptr<BoardTransport> made;
   try {
-    reinterpret_cast<MakeBoardTransportEntry*>(ModuleEntry("libvoltrix_net.so", "voltrix_make_board_transport"))(
-        address, made);
+    void* entry = ModuleEntry("libvoltrix_net.so", "voltrix_make_board_transport");
+    reinterpret_cast<MakeBoardTransportEntry*>(entry)(address, made);
   } catch (const std::exception& e) {
     vx::Log::Warning(std::string("no board: ") + e.what());
   }

@@ -25,8 +25,7 @@ int voltrix_run_headless_with_screenshots(const Options& options); // libvoltrix
 // naming the library when it cannot be loaded or lacks the entry.
 void* ModuleEntry(const char* library, const char* entry);
 
-// Loads `library` from the executable's folder (or ../lib/voltrix when installed) and runs its entry `entry`; throws std::runtime_error
-// naming the library when it cannot be loaded.
+// Loads `library` as above and runs its entry `entry`.
 int RunFromModule(const char* library, const char* entry, const Options& options);
 
 } // namespace voltrix::app

@@ -17,8 +17,8 @@
 #include "app/sdl/SdlHaptics.h"
 #include "app/sdl/SdlLibrary.h"
 #include "app/sdl/SdlLocales.h"
-#include "app/sdl/SdlMixerAudioDevice.h"
 #include "app/sdl/SdlWindow.h"
+#include "app/sdl/WindowSound.h"
 #include "app/window/WindowRun.h"
 #include "engine/ads/AdsNetwork.h"
 #include "engine/audio/Audio.h"
@@ -64,15 +64,15 @@ int Start(const Options& given) {
   // Only the renderer's texts need the font: it is read once the player sees the window.
   Renderer renderer(ReadFontFile(FontFile(options)), std::move(look), options.samples);
 
-  SdlMixerAudioDevice* audio = nullptr;
+  std::unique_ptr<WindowSound> audio;
   if (!options.mute) {
-    std::unique_ptr<SdlMixerAudioDevice> device;
+    OpenedSound sound;
     QuietAlsaErrors();
-    if (sdl.Start(SDL_INIT_AUDIO, error)) device = SdlMixerAudioDevice::Open(error);
-    audio = device.get();
+    if (sdl.Start(SDL_INIT_AUDIO, error)) sound = OpenWindowSound(error);
+    audio = std::move(sound.controls);
     // The engine owns the device from here; it closes before SDL does.
-    if (device)
-      vx::Engine::Current().GetAudio().SetDevice(std::move(device));
+    if (sound.device)
+      vx::Engine::Current().GetAudio().SetDevice(std::move(sound.device));
     else
       vx::Log::Warning("no sound device (" + error + "): the game plays silent");
   }
@@ -81,7 +81,7 @@ int Start(const Options& given) {
   std::unique_ptr<SdlHaptics> haptics;
   if (sdl.Start(SDL_INIT_HAPTIC, error)) haptics = std::make_unique<SdlHaptics>();
 
-  WindowRun run(options, std::move(script), std::move(replay), window, renderer, host, audio, haptics.get());
+  WindowRun run(options, std::move(script), std::move(replay), window, renderer, host, audio.get(), haptics.get());
   return run.Run();
 }
 

@@ -9,8 +9,8 @@
 #include "app/core/RunLength.h"
 #include "app/core/ScreenFit.h"
 #include "app/sdl/SdlHaptics.h"
-#include "app/sdl/SdlMixerAudioDevice.h"
 #include "app/sdl/SdlWindow.h"
+#include "app/sdl/WindowSound.h"
 #include "engine/ads/AdsNetwork.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
@@ -24,8 +24,7 @@ constexpr int kHiddenWaitMs = 100;    // how long a hidden window sleeps between
 } // namespace
 
 WindowRun::WindowRun(const Options& options, std::optional<Script> script, std::optional<Replay> replay,
-                     SdlWindow& window, Renderer& renderer, GameHost& host, SdlMixerAudioDevice* audio,
-                     SdlHaptics* haptics)
+                     SdlWindow& window, Renderer& renderer, GameHost& host, WindowSound* audio, SdlHaptics* haptics)
     : _options(options), _window(window), _renderer(renderer), _host(host), _audio(audio),
       _driver(options, host, std::move(script), std::move(replay)), _input(_driver.Input()),
       _events(window), _router(*this), _controls(_input),

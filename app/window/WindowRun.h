@@ -26,13 +26,13 @@ namespace voltrix::app {
 
 class SdlWindow;
 class SdlHaptics;
-class SdlMixerAudioDevice;
+class WindowSound;
 
 class WindowRun final : public WindowEvents, public PointerSink, public ScriptTarget {
 public:
   // Everything passed in outlives the run; `audio` and `haptics` may be missing.
   WindowRun(const Options& options, std::optional<Script> script, std::optional<Replay> replay, SdlWindow& window,
-            Renderer& renderer, GameHost& host, SdlMixerAudioDevice* audio, SdlHaptics* haptics);
+            Renderer& renderer, GameHost& host, WindowSound* audio, SdlHaptics* haptics);
   ~WindowRun() override;
   WindowRun(const WindowRun&) = delete;
   WindowRun& operator=(const WindowRun&) = delete;
@@ -76,7 +76,7 @@ private:
   SdlWindow& _window;
   Renderer& _renderer;
   GameHost& _host;
-  SdlMixerAudioDevice* _audio;
+  WindowSound* _audio;
   FrameDriver _driver;
   FrameInput& _input; // the driver's
   SdlEventPump _events;

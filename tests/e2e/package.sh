@@ -22,7 +22,7 @@ done
 root="$dir/root"
 dpkg -x "$deb" "$root"
 for f in usr/bin/voltrix usr/lib/voltrix/libvoltrix_gl.so usr/lib/voltrix/libvoltrix_window.so \
-         usr/lib/voltrix/libvoltrix_net.so \
+         usr/lib/voltrix/libvoltrix_sound.so usr/lib/voltrix/libvoltrix_net.so \
          usr/share/voltrix/assets/Localization/Locales.json usr/share/voltrix/assets/Fonts/DejaVuSans.ttf \
          usr/share/voltrix/generated/Audio/SFX/00_Battery.wav usr/share/applications/io.voltrix.Runner.desktop \
          usr/share/metainfo/io.voltrix.Runner.metainfo.xml usr/share/icons/hicolor/256x256/apps/io.voltrix.Runner.png \

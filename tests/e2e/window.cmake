@@ -9,6 +9,9 @@ foreach(smoke window_lobby window_run window_continue window_replay window_shape
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/${smoke}.sh $<TARGET_FILE:voltrix> $<TARGET_FILE:voltrix_image_check>)
   set_tests_properties(e2e.${smoke} PROPERTIES TIMEOUT 240 ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endforeach()
+add_test(NAME e2e.window_libraries COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/window_libraries.sh $<TARGET_FILE:voltrix>)
+set_tests_properties(e2e.window_libraries PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
 # One tour of the windows per translated locale, with screenshots.
 foreach(locale de es ru)
   add_test(NAME e2e.headless_locale_tour_${locale}
