@@ -137,6 +137,17 @@ std::string Megabytes(const ChildRun& run) {
                 : "(did not run: " + run.ending + ")";
 }
 
+// The child's CPU over its wall time, and where it went: its drawing thread (the game, the renderer's calls and
+// the GL driver's own work on that thread, all of the rasteriser's with one thread) and the others (a software
+// rasteriser's workers above all), each over the time until its threads were last read.
+std::string CpuPerSecond(const ChildRun& run) {
+  std::string figure = Format("%.2f s per s", run.cpuSeconds / run.wallSeconds);
+  if (run.threads && run.threads->atSeconds > 0.0)
+    figure += Format(" (drawing thread %.2f, ", run.threads->mainSeconds / run.threads->atSeconds) +
+              Format("other threads %.2f)", run.threads->otherSeconds / run.threads->atSeconds);
+  return figure;
+}
+
 } // namespace
 
 int RunTable(bool quick) {
@@ -232,7 +243,7 @@ int RunTable(bool quick) {
           {"window CPU per second of play, " + seconds + " s steered by the bot, capped, " +
                (*scale != '\0' ? std::string("world at ") + scale + ", " : std::string()) +
                (std::string_view(threads).find('=') != std::string_view::npos ? "one thread" : "all threads"),
-           run.ok ? Format("%.2f s per s", run.cpuSeconds / run.wallSeconds) : "(did not run: " + run.ending + ")"});
+           run.ok ? CpuPerSecond(run) : "(did not run: " + run.ending + ")"});
     }
   const std::vector<Row> windowRows = WindowRows(self.string(), quick);
   rows.insert(rows.end(), windowRows.begin(), windowRows.end());

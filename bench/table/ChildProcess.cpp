@@ -1,5 +1,6 @@
 #include "table/ChildProcess.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -11,6 +12,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 extern char** environ;
@@ -58,9 +61,49 @@ long PeakKilobytes(pid_t pid) {
   return kilobytes;
 }
 
+// One thread's user and system time from its /proc stat line, or nothing when it cannot be read.
+std::optional<double> ThreadCpuSeconds(const char* statPath) {
+  std::FILE* file = std::fopen(statPath, "r");
+  if (file == nullptr) return std::nullopt;
+  char line[1024];
+  const bool read = std::fgets(line, sizeof line, file) != nullptr;
+  std::fclose(file);
+  if (!read) return std::nullopt;
+  // The name, in parentheses, may hold spaces and parentheses of its own: the fields start after the last.
+  const char* fields = std::strrchr(line, ')');
+  unsigned long user = 0, system = 0;
+  if (fields == nullptr ||
+      std::sscanf(fields + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) != 2)
+    return std::nullopt;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The CPU of each of the process's threads, its first apart, or nothing when the process is gone.
+std::optional<ThreadSplit> ReadThreads(pid_t pid) {
+  char path[64];
+  std::snprintf(path, sizeof path, "/proc/%d/task", static_cast<int>(pid));
+  DIR* tasks = opendir(path);
+  if (tasks == nullptr) return std::nullopt;
+  ThreadSplit split;
+  bool any = false;
+  while (const dirent* entry = readdir(tasks)) {
+    if (entry->d_name[0] == '.') continue;
+    char stat[sizeof path + sizeof entry->d_name + 8];
+    std::snprintf(stat, sizeof stat, "%s/%s/stat", path, entry->d_name);
+    const std::optional<double> seconds = ThreadCpuSeconds(stat);
+    if (!seconds) continue;
+    any = true;
+    (std::atol(entry->d_name) == pid ? split.mainSeconds : split.otherSeconds) += *seconds;
+  }
+  closedir(tasks);
+  if (!any) return std::nullopt;
+  return split;
+}
+
 double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
-constexpr int kPeakReadMs = 5; // between readings of the child's peak memory
+constexpr int kPeakReadMs = 5;      // between readings of the child's peak memory
+constexpr int kThreadsReadMs = 100; // between readings of its threads' times: some files each
 
 } // namespace
 
@@ -94,7 +137,15 @@ ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::s
   char buffer[4096];
   pollfd readable{out[0], POLLIN, 0};
   Clock::time_point peakRead = start - std::chrono::milliseconds(kPeakReadMs);
+  Clock::time_point threadsRead = start;
   for (;;) {
+    if (Clock::now() - threadsRead >= std::chrono::milliseconds(kThreadsReadMs)) {
+      threadsRead = Clock::now();
+      if (std::optional<ThreadSplit> threads = ReadThreads(pid)) {
+        threads->atSeconds = std::chrono::duration<double>(threadsRead - start).count();
+        run.threads = threads;
+      }
+    }
     if (Clock::now() - peakRead >= std::chrono::milliseconds(kPeakReadMs)) {
       if (const long peak = PeakKilobytes(pid); peak > 0) run.peakKilobytes = peak;
       peakRead = Clock::now();
