@@ -16,6 +16,7 @@
 #include <stb/stb_truetype.h>
 #pragma GCC diagnostic pop
 
+#include "app/render/GlyphDistanceField.h"
 #include "app/render/Utf8.h"
 #include "engine/platform/Log.h"
 
@@ -108,16 +109,43 @@ GlyphAtlas::GlyphAtlas(std::span<const std::uint8_t> font) : _font(std::make_uni
 
 GlyphAtlas::~GlyphAtlas() = default;
 
+// The glyph's outline as the distance field reads it.
+std::vector<OutlineStep> GlyphAtlas::Outline(int index) const {
+  stbtt_vertex* vertices = nullptr;
+  const int count = stbtt_GetGlyphShape(&_font->info, index, &vertices);
+  std::vector<OutlineStep> outline;
+  outline.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) {
+    const stbtt_vertex& v = vertices[i];
+    OutlineStep step;
+    step.kind = v.type == STBTT_vmove    ? OutlineStep::Kind::Move
+                : v.type == STBTT_vcurve ? OutlineStep::Kind::Curve
+                : v.type == STBTT_vcubic ? OutlineStep::Kind::Cubic
+                                         : OutlineStep::Kind::Line;
+    step.to = glm::vec2(v.x, v.y);
+    step.control = glm::vec2(v.cx, v.cy);
+    step.control2 = glm::vec2(v.cx1, v.cy1);
+    outline.push_back(step);
+  }
+  stbtt_FreeShape(&_font->info, vertices);
+  return outline;
+}
+
 void GlyphAtlas::Bake(Entry& entry) const {
   entry.baked = true;
   Font& f = *_font;
-  int width = 0, height = 0, xoff = 0, yoff = 0;
-  unsigned char* sdf = stbtt_GetGlyphSDF(&f.info, f.scale, entry.index, kPadding, 128, kDistancePerPixel * 255.0f,
-                                         &width, &height, &xoff, &yoff);
-  if (sdf == nullptr) return; // blank: a space
+  DistanceFieldShape shape;
+  shape.scale = f.scale;
+  stbtt_GetGlyphBitmapBox(&f.info, entry.index, f.scale, f.scale, &shape.boxMin.x, &shape.boxMin.y, &shape.boxMax.x,
+                          &shape.boxMax.y);
+  shape.padding = kPadding;
+  shape.onEdge = 128.0f;
+  shape.valuePerPixel = kDistancePerPixel * 255.0f;
+  const DistanceField sdf = BakeDistanceField(Outline(entry.index), shape);
+  if (sdf.width == 0) return; // blank: a space
+  const int width = sdf.width, height = sdf.height, xoff = sdf.offset.x, yoff = sdf.offset.y;
   stbrp_rect rect{0, width + kGap, height + kGap, 0, 0, 0};
   if (stbrp_pack_rects(&f.packer, &rect, 1) == 0) {
-    stbtt_FreeSDF(sdf, nullptr);
     if (!f.full) vx::Log::Warning("the glyph atlas is full: further letters show as the fallback");
     f.full = true;
     // Drawn as the fallback's quad, at its own advance.
@@ -129,8 +157,8 @@ void GlyphAtlas::Bake(Entry& entry) const {
   const int x = rect.x + kGap;
   const int y = rect.y + kGap;
   for (int row = 0; row < height; ++row)
-    std::copy_n(sdf + row * width, width, _pixels.begin() + static_cast<std::ptrdiff_t>((y + row) * _width + x));
-  stbtt_FreeSDF(sdf, nullptr);
+    std::copy_n(sdf.values.begin() + row * width, width,
+                _pixels.begin() + static_cast<std::ptrdiff_t>((y + row) * _width + x));
 
   const float toEm = 1.0f / kBakePixelsPerEm;
   const glm::vec2 texel(1.0f / static_cast<float>(_width), 1.0f / static_cast<float>(_height));

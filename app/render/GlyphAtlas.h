@@ -17,6 +17,8 @@
 
 namespace voltrix::app {
 
+struct OutlineStep;
+
 struct Glyph {
   glm::vec2 offset{0.0f}; // from the pen position on the baseline to the quad's top-left corner, em units
   glm::vec2 size{0.0f};   // of the quad, em units (0 for a space)
@@ -70,6 +72,7 @@ private:
   struct Font; // the font library's state, and the packer's
 
   void Bake(Entry& entry) const;
+  std::vector<OutlineStep> Outline(int index) const; // the font's, for the distance field
   float Advance(char32_t codePoint) const;
 
   // The atlas's baked state is filled in as texts need glyphs: a cache, hence mutable behind a const face.
