@@ -1,6 +1,7 @@
 #include "app/render/UiPass.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/render/DrawCalls.h"
@@ -42,8 +43,8 @@ void main() {
 }
 )";
 
-// Output is premultiplied by alpha.
-const char* kFragment = R"(#version 300 es
+// What every kind of quad's program shares. Output is premultiplied by alpha.
+const char* kFragmentCommon = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
 in vec2 vLocal;
@@ -126,49 +127,68 @@ float IconDistance(int shape, vec2 p) {
   return 1.0;
 }
 
+float ShapeCoverage() { return clamp(0.5 - RoundedBox(vLocal, vHalfSize, vStyle.y), 0.0, 1.0); }
+)";
+
+// One program per kind of quad (UiVertex::Mode), each shading only its own: a software rasteriser runs
+// every branch of a shader for every pixel, so one program for all would pay for the icons' shapes in
+// every letter.
+const char* kShapeMain = R"(
+void main() { fragColor = vec4(vColor.rgb, 1.0) * vColor.a * ShapeCoverage(); }
+)";
+
+const char* kLetterMain = R"(
 void main() {
-  float mode = vStyle.x;
-  if (mode > 2.5) {
-    vec2 p = vec2(vLocal.x, -vLocal.y) / vHalfSize.x;
-    float d = IconDistance(int(vStyle.z + 0.5), p);
-    float coverage = clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
-    fragColor = vec4(vColor.rgb, 1.0) * vColor.a * coverage;
-    return;
-  }
-  if (mode > 0.5 && mode < 1.5) {
-    float d = texture(uAtlas, vUv).r;
-    float w = max(fwidth(d) * 0.7, 1e-3);
-    float edge = 0.5 - uWeight;
-    float fill = smoothstep(edge - w, edge + w, d);
-    // The dark outline lifts light letters off the scene; round dark letters on a light button it only
-    // thickens into a smudge (most of all once a long label has shrunk), so dark text goes without it.
-    float lightness = dot(vColor.rgb, vec3(0.2126, 0.7152, 0.0722));
-    float outline = smoothstep(edge - uOutlineWidth - w, edge - uOutlineWidth + w, d) * uOutlineColor.a *
-                    smoothstep(0.08, 0.25, lightness);
-    vec4 letter = vec4(vColor.rgb * fill, fill);
-    vec4 ring = vec4(uOutlineColor.rgb, 1.0) * outline * (1.0 - fill);
-    fragColor = (letter + ring) * vColor.a;
-    return;
-  }
-  float coverage = clamp(0.5 - RoundedBox(vLocal, vHalfSize, vStyle.y), 0.0, 1.0);
-  if (mode > 1.5) {
-    // Clockwise from twelve o'clock; y grows downwards on the screen.
-    float turn = atan(vLocal.x, -vLocal.y) / (2.0 * kPi);
-    if (turn < 0.0) turn += 1.0;
-    coverage *= step(turn, vStyle.z);
-  }
+  float d = texture(uAtlas, vUv).r;
+  float w = max(fwidth(d) * 0.7, 1e-3);
+  float edge = 0.5 - uWeight;
+  float fill = smoothstep(edge - w, edge + w, d);
+  // The dark outline lifts light letters off the scene; round dark letters on a light button it only
+  // thickens into a smudge (most of all once a long label has shrunk), so dark text goes without it.
+  float lightness = dot(vColor.rgb, vec3(0.2126, 0.7152, 0.0722));
+  float outline = smoothstep(edge - uOutlineWidth - w, edge - uOutlineWidth + w, d) * uOutlineColor.a *
+                  smoothstep(0.08, 0.25, lightness);
+  vec4 letter = vec4(vColor.rgb * fill, fill);
+  vec4 ring = vec4(uOutlineColor.rgb, 1.0) * outline * (1.0 - fill);
+  fragColor = (letter + ring) * vColor.a;
+}
+)";
+
+const char* kRadialShapeMain = R"(
+void main() {
+  // Clockwise from twelve o'clock; y grows downwards on the screen.
+  float turn = atan(vLocal.x, -vLocal.y) / (2.0 * kPi);
+  if (turn < 0.0) turn += 1.0;
+  fragColor = vec4(vColor.rgb, 1.0) * vColor.a * ShapeCoverage() * step(turn, vStyle.z);
+}
+)";
+
+const char* kIconMain = R"(
+void main() {
+  vec2 p = vec2(vLocal.x, -vLocal.y) / vHalfSize.x;
+  float d = IconDistance(int(vStyle.z + 0.5), p);
+  float coverage = clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
   fragColor = vec4(vColor.rgb, 1.0) * vColor.a * coverage;
 }
 )";
 
+// The kind of a quad (UiVertex::Mode), from the mode its vertices carry.
+std::size_t KindOf(const UiVertex& vertex) {
+  return std::min(static_cast<std::size_t>(std::max(vertex.style.x + 0.5f, 0.0f)), kUiQuadKinds - 1);
+}
+
 } // namespace
 
+UiPass::Program::Program(const char* name, const char* main)
+    : program(name, kVertex, (std::string(kFragmentCommon) + main).c_str()), viewport(program.Uniform("uViewport")),
+      atlas(program.Uniform("uAtlas")), outlineColor(program.Uniform("uOutlineColor")),
+      outlineWidth(program.Uniform("uOutlineWidth")), weight(program.Uniform("uWeight")) {}
+
 UiPass::UiPass(const GlyphAtlas& atlas, DrawCalls& draws)
-    : _atlas(atlas), _draws(draws), _program("ui", kVertex, kFragment), _texture(MakeTexture()),
-      _vertexArray(MakeVertexArray()), _vertices(MakeBuffer()), _indices(MakeBuffer()),
-      _viewport(_program.Uniform("uViewport")), _atlasSampler(_program.Uniform("uAtlas")),
-      _outlineColor(_program.Uniform("uOutlineColor")), _outlineWidth(_program.Uniform("uOutlineWidth")),
-      _weight(_program.Uniform("uWeight")) {
+    : _atlas(atlas), _draws(draws),
+      _programs{Program("ui shapes", kShapeMain), Program("ui letters", kLetterMain),
+                Program("ui radial shapes", kRadialShapeMain), Program("ui icons", kIconMain)},
+      _texture(MakeTexture()), _vertexArray(MakeVertexArray()), _vertices(MakeBuffer()), _indices(MakeBuffer()) {
   glBindTexture(GL_TEXTURE_2D, _texture.Name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -305,12 +325,9 @@ void UiPass::Draw(const RenderLook& look, glm::vec2 viewportPixels) {
 }
 
 void UiPass::Prepare(const RenderLook& look, glm::vec2 viewportPixels) {
-  _program.Use();
-  glUniform2f(_viewport, viewportPixels.x, viewportPixels.y);
-  glUniform1i(_atlasSampler, 0);
-  glUniform4fv(_outlineColor, 1, &look.textOutline.x);
-  glUniform1f(_outlineWidth, look.textOutlineWidth * GlyphAtlas::kBakePixelsPerEm * GlyphAtlas::kDistancePerPixel);
-  glUniform1f(_weight, look.textWeight);
+  _look = &look;
+  _viewportPixels = viewportPixels;
+  ++_prepared; // each program takes the uniforms again when first used from here on
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _texture.Name());
   // The glyphs the texts of this frame baked for the first time.
@@ -319,6 +336,18 @@ void UiPass::Prepare(const RenderLook& look, glm::vec2 viewportPixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, _atlas.Width(), rows.y - rows.x, GL_RED, GL_UNSIGNED_BYTE,
                     _atlas.Pixels().data() + static_cast<std::ptrdiff_t>(rows.x) * _atlas.Width());
   }
+}
+
+void UiPass::Use(Program& program) {
+  program.program.Use();
+  if (program.prepared == _prepared) return;
+  program.prepared = _prepared;
+  glUniform2f(program.viewport, _viewportPixels.x, _viewportPixels.y);
+  glUniform1i(program.atlas, 0);
+  glUniform4fv(program.outlineColor, 1, &_look->textOutline.x);
+  glUniform1f(program.outlineWidth,
+              _look->textOutlineWidth * GlyphAtlas::kBakePixelsPerEm * GlyphAtlas::kDistancePerPixel);
+  glUniform1f(program.weight, _look->textWeight);
 }
 
 void UiPass::Issue(const std::vector<UiVertex>& vertices) {
@@ -332,7 +361,18 @@ void UiPass::Issue(const std::vector<UiVertex>& vertices) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  _draws.Elements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  // In the batch's order (later quads over earlier ones), a draw for each run of quads of one kind.
+  const std::size_t quads = vertices.size() / 4;
+  for (std::size_t first = 0; first < quads;) {
+    const std::size_t kind = KindOf(vertices[first * 4]);
+    std::size_t end = first + 1;
+    while (end < quads && KindOf(vertices[end * 4]) == kind)
+      ++end;
+    Use(_programs[kind]);
+    _draws.Elements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_SHORT,
+                    reinterpret_cast<const void*>(first * 6 * sizeof(std::uint16_t)));
+    first = end;
+  }
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);

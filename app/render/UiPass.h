@@ -1,9 +1,12 @@
 #pragma once
 // UiPass: the UI model over the world. Walks the canvases in drawing order (engine/ui/UITree.h), turns
 // every enabled image and text label into quads in viewport pixels, with the opacity of the canvas groups
-// above it, and draws the whole batch at once. Other layers above the UI (the video overlay) add their
+// above it, and draws the batch in its order, a draw for each run of quads of one kind (shapes, letters,
+// radial shapes, icons), each kind with a program of its own. Other layers above the UI (the video overlay) add their
 // quads to the same batch before it is drawn.
 
+#include <array>
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <optional>
 
@@ -20,6 +23,8 @@ class VectorIcon;
 } // namespace vx
 
 namespace voltrix::app {
+
+inline constexpr std::size_t kUiQuadKinds = 4; // the modes of UiVertex
 
 class GlyphAtlas;
 struct RenderLook;
@@ -48,8 +53,19 @@ public:
   void Draw(const RenderLook& look, glm::vec2 viewportPixels);
 
 private:
-  // The program, its uniforms and the glyph atlas, with the letters baked since the last frame.
+  // The program of one kind of quad, with its uniforms and the preparation they were last set for.
+  struct Program {
+    Program(const char* name, const char* main);
+    ShaderProgram program;
+    GLint viewport, atlas, outlineColor, outlineWidth, weight;
+    unsigned prepared = 0;
+  };
+
+  // The look and the viewport for the programs, and the glyph atlas with the letters baked since the last
+  // frame.
   void Prepare(const RenderLook& look, glm::vec2 viewportPixels);
+  // Makes `program` current, with the uniforms of the last Prepare.
+  void Use(Program& program);
   void Issue(const std::vector<UiVertex>& vertices);
   void AddImage(const vx::Image& image, const vx::PixelRect& rect, float alpha, float scale);
   // `grown`: the element's scale (a punch), which the letters follow.
@@ -58,7 +74,7 @@ private:
 
   const GlyphAtlas& _atlas;
   DrawCalls& _draws;
-  ShaderProgram _program;
+  std::array<Program, kUiQuadKinds> _programs; // by UiVertex::Mode
   GlTexture _texture;
   GlVertexArray _vertexArray;
   GlBuffer _vertices;
@@ -66,7 +82,9 @@ private:
   UiBatch _batch;
   std::optional<glm::vec4> _cover;
   glm::vec2 _screen{0.0f}; // the viewport's pixels, for the cover
-  GLint _viewport, _atlasSampler, _outlineColor, _outlineWidth, _weight;
+  const RenderLook* _look = nullptr; // of the last Prepare
+  glm::vec2 _viewportPixels{0.0f};   // likewise
+  unsigned _prepared = 0;            // Prepares so far
 };
 
 } // namespace voltrix::app
