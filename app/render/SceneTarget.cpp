@@ -60,6 +60,11 @@ void SceneTarget::Present(GLuint destination, bool destinationIsRgba8, const Vie
   const int x1 = x0 + viewport.width;
   const int y1 = y0 + viewport.height;
   const bool scaled = _size.x != viewport.width || _size.y != viewport.height;
+  // A world of a whole fraction of the viewport (a half) turns each of its pixels into an even square
+  // block, crisp; any other ratio is filtered, since blocks of uneven sizes would shimmer as the world
+  // moves. Filtering costs a software rasteriser twice the copy.
+  const bool wholeMultiple = viewport.width % _size.x == 0 && viewport.height % _size.y == 0 &&
+                             viewport.width / _size.x == viewport.height / _size.y;
   glDisable(GL_SCISSOR_TEST);
   GLuint from = _framebuffer.Name();
   // A multisample resolve keeps the rectangle where it is: straight into the destination only when that is
@@ -75,7 +80,8 @@ void SceneTarget::Present(GLuint destination, bool destinationIsRgba8, const Vie
   if (from != destination) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT,
+                      scaled && !wholeMultiple ? GL_LINEAR : GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }

@@ -29,7 +29,8 @@ public:
   void Begin(glm::ivec2 size);
   glm::ivec2 Size() const { return _size; }
   // Copies the world (antialiased) onto `viewport` of `destination`, a framebuffer `destinationHeight`
-  // pixels high, scaled with linear filtering when the sizes differ; leaves `destination` bound.
+  // pixels high, scaled up when the sizes differ: each pixel into a square block at a whole multiple, with
+  // linear filtering at any other ratio; leaves `destination` bound.
   // `destinationIsRgba8`: whether the destination's colour buffer is RGBA8 (offscreen framebuffers are).
   void Present(GLuint destination, bool destinationIsRgba8, const Viewport& viewport, int destinationHeight);
 

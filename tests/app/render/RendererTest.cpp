@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -451,6 +452,31 @@ TEST_P(RendererTest, TheWorldTakesTheSceneScaleAndTheUiStaysSharp) {
   }
   renderer().SetSceneScale(SceneScale::Fixed(1.0f));
   EXPECT_EQ(renderer().GlErrorCount(), 0);
+}
+
+// At half the pixels each way the world's pixels become even square blocks, crisp; at another ratio they
+// are filtered (blocks of uneven sizes would shimmer as the world moves).
+TEST_P(RendererTest, AtHalfTheWorldsPixelsBecomeSquareBlocks) {
+  const auto blocksDiffering = [&] {
+    int differing = 0;
+    for (int y = 0; y + 1 < kHeight; y += 2)
+      for (int x = 0; x + 1 < kWidth; x += 2) {
+        const std::size_t i = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
+        const std::size_t row = static_cast<std::size_t>(kWidth) * 4;
+        for (const std::size_t j : {i + 4, i + row, i + row + 4})
+          differing += std::memcmp(&pixels[i], &pixels[j], 3) != 0 ? 1 : 0;
+      }
+    return differing;
+  };
+  panel->SetActive(false); // the world alone
+  renderer().SetSceneScale(SceneScale::Fixed(0.5f));
+  Draw();
+  EXPECT_EQ(blocksDiffering(), 0);
+  renderer().SetSceneScale(SceneScale::Fixed(0.75f));
+  Draw();
+  EXPECT_GT(blocksDiffering(), 0);
+  renderer().SetSceneScale(SceneScale::Fixed(1.0f));
+  panel->SetActive(true);
 }
 
 // A glow behind the world (a halo behind a model) is drawn with the world, at its resolution: hidden by
