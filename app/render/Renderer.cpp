@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "app/render/Antialiasing.h"
 #include "app/render/CameraView.h"
@@ -18,6 +19,18 @@ namespace voltrix::app {
 
 namespace {
 constexpr float kHorizonWithoutCamera = -0.35f; // a scene with no camera shows mostly sky
+
+// The CPU time the whole process has spent, all its threads (a software rasteriser's among them), in
+// seconds; negative where the platform does not tell (a page, whose drawing the browser does elsewhere).
+double ProcessCpuSeconds() {
+#if defined(__EMSCRIPTEN__)
+  return -1.0;
+#else
+  timespec now{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now) != 0) return -1.0;
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+#endif
+}
 
 int MaxSamples() {
   GLint maxSamples = 0;
@@ -58,15 +71,20 @@ void Renderer::EaseMood(int level) {
 }
 
 void Renderer::ObserveFrame(float frameSeconds, float periodSeconds) {
-  if (!_sceneScale.Observe(frameSeconds, periodSeconds) || _sceneScaleLogged) return;
+  const double cpuNow = ProcessCpuSeconds();
+  const float cpuSeconds =
+      cpuNow >= 0.0 && _cpuAtLastFrame >= 0.0 ? static_cast<float>(cpuNow - _cpuAtLastFrame) : -1.0f;
+  _cpuAtLastFrame = cpuNow;
+  if (!_sceneScale.Observe(frameSeconds, periodSeconds, cpuSeconds) || _sceneScaleLogged) return;
   _sceneScaleLogged = true;
-  char line[220];
+  char line[300];
   std::snprintf(line, sizeof line,
                 "scene resolution: the world drawn at %.3g of the screen's pixels each way, as frames missed the "
-                "display's %.1f ms (the last took %.1f); it adapts from here on, never below %.3g, and the UI keeps "
-                "every pixel",
+                "display's %.1f ms or kept the processor busy for more than %.0f%% of it (the last took %.1f ms, "
+                "%.1f ms of CPU time); it adapts from here on, never below %.3g, and the UI keeps every pixel",
                 static_cast<double>(_sceneScale.Value()), static_cast<double>(periodSeconds * 1000.0f),
-                static_cast<double>(frameSeconds * 1000.0f), static_cast<double>(SceneScale::kMin));
+                static_cast<double>(SceneScale::kCpuShare * 100.0f), static_cast<double>(frameSeconds * 1000.0f),
+                static_cast<double>(cpuSeconds * 1000.0f), static_cast<double>(SceneScale::kMin));
   vx::Log::Machine(vx::LogLevel::Info, line);
 }
 

@@ -69,7 +69,8 @@ public:
   // renderer draws it at all of the viewport's pixels.
   void SetSceneScale(const SceneScale& scale) { _sceneScale = scale; }
   const SceneScale& GetSceneScale() const { return _sceneScale; }
-  // One frame's cost (SceneScale::Observe), for an adapting scale. The first change is logged.
+  // One frame's cost (SceneScale::Observe), for an adapting scale, with the process's CPU time since the
+  // last call. The first change is logged.
   void ObserveFrame(float frameSeconds, float periodSeconds);
   // The pixels the last Draw drew the world at (none when it drew no world: a curtain over everything).
   glm::ivec2 SceneSizeLastFrame() const { return _sceneSize; }
@@ -103,6 +104,7 @@ private:
   OverlayLayer* _overlay = nullptr;
   SceneScale _sceneScale = SceneScale::Fixed(1.0f);
   bool _sceneScaleLogged = false;
+  double _cpuAtLastFrame = -1.0; // the process's CPU seconds at the last ObserveFrame
   glm::ivec2 _sceneSize{0};
   int _drawCalls = 0;
 };

@@ -10,14 +10,16 @@ SceneScale SceneScale::Fixed(float scale) { return SceneScale(std::clamp(scale, 
 
 SceneScale SceneScale::Adaptive() { return SceneScale(1.0f, true); }
 
-bool SceneScale::Observe(float frameSeconds, float periodSeconds) {
+bool SceneScale::Observe(float frameSeconds, float periodSeconds, float cpuSeconds) {
   if (!_adapts) return false;
   _frames[static_cast<std::size_t>(_judged)] = frameSeconds;
+  _cpu[static_cast<std::size_t>(_judged)] = cpuSeconds;
   if (++_judged < kJudgedFrames) return false;
   _judged = 0;
   const bool justUp = std::exchange(_justUp, false);
-  const auto missed = std::count_if(_frames.begin(), _frames.end(),
-                                    [&](float seconds) { return seconds > kMissedShare * periodSeconds; });
+  int missed = 0;
+  for (std::size_t f = 0; f < _frames.size(); ++f)
+    missed += _frames[f] > kMissedShare * periodSeconds || _cpu[f] > kCpuShare * periodSeconds ? 1 : 0;
   const bool missing = missed >= kMissedToStepDown;
   const bool lastMissed = std::exchange(_lastMissed, missing);
   if (missing && justUp) {
@@ -37,12 +39,14 @@ bool SceneScale::Observe(float frameSeconds, float periodSeconds) {
 bool SceneScale::TryUp(float periodSeconds) {
   if (_value >= 1.0f) return false;
   const float next = std::min(_value + kStep, 1.0f);
-  const auto middle = _frames.begin() + kJudgedFrames / 2;
-  std::nth_element(_frames.begin(), middle, _frames.end());
-  const float median = *middle;
-  const float grown = median * (next * next) / (_value * _value);
+  const auto grownMedian = [&](std::array<float, kJudgedFrames>& seconds) {
+    const auto middle = seconds.begin() + kJudgedFrames / 2;
+    std::nth_element(seconds.begin(), middle, seconds.end());
+    return *middle * (next * next) / (_value * _value);
+  };
   const int doubling = 1 << _failedUps;
-  const bool roomShown = grown < kRoomShare * periodSeconds && _calmStretches >= doubling;
+  const bool roomShown = grownMedian(_frames) < kRoomShare * periodSeconds &&
+                         grownMedian(_cpu) < kRoomShare * kCpuShare * periodSeconds && _calmStretches >= doubling;
   const bool waitedLongEnough = _calmStretches >= std::min(kFirstTryStretches * doubling, kLongestWaitStretches);
   if (!roomShown && !waitedLongEnough) return false;
   _justUp = true;

@@ -89,6 +89,30 @@ TEST(SceneScale, FramesHeldToThePeriodTryAStepUpAndBackOffWhenItMisses) {
   EXPECT_EQ(scale.Value(), 1.0f) << "a step that held resets the wait";
 }
 
+// Frames that keep to the display but keep the processor busy: the scale comes down until a frame's CPU
+// time (which grows with the world's pixels) is within its share of the period, and stays where it is
+// when the CPU time cannot be known (a page).
+TEST(SceneScale, FramesThatKeepTheProcessorBusyBringItDown) {
+  const struct {
+    float fullCpu; // a frame's CPU time with the world at all the pixels, in periods; negative: not known
+    float want;
+  } cases[] = {
+      {-1.0f, 1.0f}, // not known: judged by the busy time alone, which has room
+      {0.3f, 1.0f},  // within the share at every pixel
+      {0.6f, 0.75f}, // 0.46 of the period at 0.875 is over the share, 0.34 at 0.75 within it
+      {2.0f, 0.5f},  // over it at half too: there is no lower
+  };
+  for (const auto& c : cases) {
+    SceneScale scale = SceneScale::Adaptive();
+    for (int stretch = 0; stretch < 300; ++stretch) {
+      const float pixels = scale.Value() * scale.Value();
+      for (int f = 0; f < SceneScale::kJudgedFrames; ++f)
+        scale.Observe(0.3f * pixels * kPeriod, kPeriod, c.fullCpu < 0.0f ? -1.0f : c.fullCpu * pixels * kPeriod);
+    }
+    EXPECT_EQ(scale.Value(), c.want) << "a full frame of " << c.fullCpu << " periods of CPU time";
+  }
+}
+
 TEST(SceneScale, ScaledSizesRoundAndKeepAPixel) {
   EXPECT_EQ(ScaledSize({1080, 2400}, 0.5f), glm::ivec2(540, 1200));
   EXPECT_EQ(ScaledSize({541, 961}, 0.5f), glm::ivec2(271, 481));
