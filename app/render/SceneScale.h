@@ -30,7 +30,7 @@ public:
   static constexpr float kStep = 0.125f;
   static constexpr int kJudgedFrames = 20;
   static constexpr float kMissedShare = 1.1f; // of the period
-  static constexpr float kCpuShare = 0.35f;   // of the period, of CPU time
+  static constexpr float kCpuShare = 0.25f;   // of the period, of CPU time: a quarter of a core
   static constexpr int kMissedToStepDown = 5;
   static constexpr float kRoomShare = 0.75f;        // of the period
   static constexpr int kFirstTryStretches = 15;     // 5 s at 60 Hz

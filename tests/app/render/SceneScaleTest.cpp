@@ -98,8 +98,8 @@ TEST(SceneScale, FramesThatKeepTheProcessorBusyBringItDown) {
     float want;
   } cases[] = {
       {-1.0f, 1.0f}, // not known: judged by the busy time alone, which has room
-      {0.3f, 1.0f},  // within the share at every pixel
-      {0.6f, 0.75f}, // 0.46 of the period at 0.875 is over the share, 0.34 at 0.75 within it
+      {0.2f, 1.0f},   // within the share at every pixel
+      {0.6f, 0.625f}, // 0.34 of the period at 0.75 is over the share, 0.23 at 0.625 within it
       {2.0f, 0.5f},  // over it at half too: there is no lower
   };
   for (const auto& c : cases) {
