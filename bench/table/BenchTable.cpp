@@ -11,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -231,20 +230,29 @@ int RunTable(bool quick) {
   rows.push_back({"window start to the end of a one-frame run, median wall", median(gameFrames)});
 
   // The CPU a player's machine spends on a capped window: the bot plays, the pacer caps; the world at the
-  // scene scale the window adapts to its frames, and at the lowest it goes to (half the pixels each way).
+  // scene scale the window adapts to its frames, and at the lowest it goes to (half the pixels each way). On
+  // one rasteriser thread, on as many as a two-core machine's rasteriser starts, and on all of this one's.
   const std::string seconds = quick ? "4" : "60";
-  for (const char* scale : {"", "0.5"})
-    for (const char* threads : {"LP_NUM_THREADS=0", "LP_NUM_THREADS"}) {
-      std::vector<std::string> args{game, "--autoplay", "--seconds", seconds, "--mute", "--data-dir",
-                                    (scratch / "cpu").string()};
-      if (*scale != '\0') args.insert(args.end(), {"--scene-scale", scale});
-      const ChildRun run = RunChild(args, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", threads}, "");
-      rows.push_back(
-          {"window CPU per second of play, " + seconds + " s steered by the bot, capped, " +
-               (*scale != '\0' ? std::string("world at ") + scale + ", " : std::string()) +
-               (std::string_view(threads).find('=') != std::string_view::npos ? "one thread" : "all threads"),
-           run.ok ? CpuPerSecond(run) : "(did not run: " + run.ending + ")"});
-    }
+  const struct {
+    const char* scale; // empty: adapting
+    const char* threads;
+    const char* name;
+  } cpuRuns[] = {
+      {"", "LP_NUM_THREADS=0", "one thread"},
+      {"", "LP_NUM_THREADS=2", "two threads (a two-core machine's all)"},
+      {"", "LP_NUM_THREADS", "all threads"},
+      {"0.5", "LP_NUM_THREADS=0", "one thread"},
+      {"0.5", "LP_NUM_THREADS", "all threads"},
+  };
+  for (const auto& cpu : cpuRuns) {
+    std::vector<std::string> args{game, "--autoplay", "--seconds", seconds, "--mute", "--data-dir",
+                                  (scratch / "cpu").string()};
+    if (*cpu.scale != '\0') args.insert(args.end(), {"--scene-scale", cpu.scale});
+    const ChildRun run = RunChild(args, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", cpu.threads}, "");
+    rows.push_back({"window CPU per second of play, " + seconds + " s steered by the bot, capped, " +
+                        (*cpu.scale != '\0' ? std::string("world at ") + cpu.scale + ", " : std::string()) + cpu.name,
+                    run.ok ? CpuPerSecond(run) : "(did not run: " + run.ending + ")"});
+  }
   const std::vector<Row> windowRows = WindowRows(self.string(), quick);
   rows.insert(rows.end(), windowRows.begin(), windowRows.end());
 

@@ -141,7 +141,11 @@ ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::s
   for (;;) {
     if (Clock::now() - threadsRead >= std::chrono::milliseconds(kThreadsReadMs)) {
       threadsRead = Clock::now();
-      if (std::optional<ThreadSplit> threads = ReadThreads(pid)) {
+      // Threads' times only grow: a reading that sums to less was taken as the child wound down, once some of
+      // its threads (a rasteriser's workers) had gone with theirs.
+      std::optional<ThreadSplit> threads = ReadThreads(pid);
+      if (threads && (!run.threads || threads->mainSeconds + threads->otherSeconds >=
+                                          run.threads->mainSeconds + run.threads->otherSeconds)) {
         threads->atSeconds = std::chrono::duration<double>(threadsRead - start).count();
         run.threads = threads;
       }
