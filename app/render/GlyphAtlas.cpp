@@ -17,8 +17,8 @@
 #pragma GCC diagnostic pop
 
 #include "app/render/GlyphDistanceField.h"
-#include "app/render/Utf8.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Utf8.h"
 
 namespace voltrix::app {
 
@@ -199,7 +199,7 @@ float GlyphAtlas::LineWidth(std::string_view line) const {
   float width = 0.0f;
   char32_t previous = 0;
   for (std::size_t at = 0; at < line.size();) {
-    const char32_t cp = NextCodePoint(line, at);
+    const char32_t cp = vx::NextCodePoint(line, at);
     width += Kerning(previous, cp) + Advance(cp);
     previous = cp;
   }

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "app/render/GlyphAtlas.h"
-#include "app/render/Utf8.h"
 #include "engine/ui/PixelRect.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/Utf8.h"
 
 namespace voltrix::app {
 
@@ -46,7 +46,7 @@ void LayOutText(const GlyphAtlas& atlas, std::string_view text, const vx::PixelR
     pen = std::round(pen);
     char32_t previous = 0;
     for (std::size_t at = 0; at < line.size();) {
-      const char32_t cp = NextCodePoint(line, at);
+      const char32_t cp = vx::NextCodePoint(line, at);
       pen += atlas.Kerning(previous, cp) * size;
       const Glyph& glyph = atlas.Find(cp);
       if (glyph.size.x > 0.0f) {

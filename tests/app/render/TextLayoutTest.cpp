@@ -87,7 +87,7 @@ TEST_F(TextLayoutTest, AtlasHasEveryLetterOfTheStringTables) {
     if (entry.path().extension() != ".json") continue;
     const std::string text = vx::LoadJsonFile(entry.path()).dump();
     for (std::size_t at = 0; at < text.size();) {
-      const char32_t cp = NextCodePoint(text, at);
+      const char32_t cp = vx::NextCodePoint(text, at);
       if (cp == U'?' || cp < 0x20) continue;
       EXPECT_NE(&atlas->Find(cp), &fallback) << entry.path() << ": U+" << std::hex << static_cast<unsigned>(cp);
       ++checked;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/render/Utf8.h"
+#include "engine/ui/Utf8.h"
 
-namespace voltrix::app {
+namespace vx {
 namespace {
 
 std::vector<char32_t> Decode(std::string_view text) {
@@ -47,4 +47,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Case>& test) { return test.param.name; });
 
 } // namespace
-} // namespace voltrix::app
+} // namespace vx

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace voltrix::app {
+namespace vx {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
@@ -11,4 +11,4 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 // U+FFFD and skips one byte, so bad text still draws (with a box) instead of stopping.
 char32_t NextCodePoint(std::string_view text, std::size_t& at);
 
-} // namespace voltrix::app
+} // namespace vx

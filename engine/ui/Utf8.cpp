@@ -1,6 +1,6 @@
-#include "app/render/Utf8.h"
+#include "engine/ui/Utf8.h"
 
-namespace voltrix::app {
+namespace vx {
 
 char32_t NextCodePoint(std::string_view text, std::size_t& at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -45,4 +45,4 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at) {
   return cp;
 }
 
-} // namespace voltrix::app
+} // namespace vx
